@@ -1,0 +1,12 @@
+# kubrix_add_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...])
+# One Qt Test executable registered with CTest; windows render offscreen unless a
+# developer sets QT_QPA_PLATFORM to watch them.
+function(kubrix_add_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ViewKind.h"
+
+#include <string>
+#include <vector>
+
+namespace kubrix {
+
+enum class TDrawAvoid { CorrectIndex, BodyNumber };
+
+enum class TExerciseKind { FrontalrissErkennen, Normalriss };
+
+// One candidate strip. ButtonSuffix names its arrow pair: 0 for btnLinks/btnRechts,
+// 1..3 for btnLinks1/btnRechts1 .. btnLinks3/btnRechts3.
+struct TSelector {
+    TViewKind ViewKind;
+    int ButtonSuffix;
+    int CandidateCount;
+    // Right candidate per body (entry b-1 for body b); empty means candidate b is right.
+    std::vector<int> ViewIndexTable;
+    TDrawAvoid DrawAvoid;
+
+    int CorrectIndex(int body) const;
+};
+
+struct TExerciseConfig {
+    int Program;
+    std::string WindowClass;
+    TExerciseKind Kind;
+    int Difficulty;
+    std::string Caption;
+    int BodyCount;
+    std::vector<TSelector> Selectors; // in draw order
+    std::string Text1;
+    std::string Text2;
+};
+
+// Problems that make a configuration unusable (empty when it is sound); each message names
+// the window class, the difficulty and, where it applies, the strip and body.
+std::vector<std::string> ValidateConfig(const TExerciseConfig& config);
+
+} // namespace kubrix
