@@ -1,0 +1,13 @@
+#pragma once
+
+#include "IndexedImage.h"
+
+namespace kubrix::drawing {
+
+// Two-cell 32x16 button glyphs (StandardColour indices): the left cell is the enabled look, the
+// right cell the disabled look. Olive, the bottom-left pixel, is the transparent key.
+// Write them with WriteBmp4.
+IndexedImage LeftArrowGlyph();
+IndexedImage RightArrowGlyph();
+
+} // namespace kubrix::drawing

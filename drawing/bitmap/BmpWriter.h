@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "IndexedImage.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kubrix::drawing {
+
+struct Rgb {
+    std::uint8_t R;
+    std::uint8_t G;
+    std::uint8_t B;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The 16 standard colours of 4-bit pictures, in their usual order.
+enum class StandardColour : std::uint8_t {
+    Black,
+    Maroon,
+    Green,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    Silver,
+    Grey,
+    Red,
+    Lime,
+    Yellow,
+    Blue,
+    Fuchsia,
+    Aqua,
+    White
+};
+const std::array<Rgb, 16>& StandardPalette();
+
+// The 236 colours of 8-bit pictures. Indices 0..215 form the colour cube with components
+// 0, 51, ..., 255: index = 36 * r + 6 * g + b for component levels r, g, b in 0..5, so 0 is
+// black and 215 white. Indices 216..235 are the greys round(k * 10.2) for k = 1..24 without the
+// multiples of 5, i.e. four greys evenly between each pair of neighbouring cube greys.
+const std::array<Rgb, 236>& CubePalette();
+constexpr std::uint8_t CubeIndex(int r, int g, int b) {
+    return static_cast<std::uint8_t>(36 * r + 6 * g + b);
+}
+
+// Uncompressed Windows bitmap files, rows bottom-up, each row padded to 4 bytes. All three throw
+// std::invalid_argument for an empty picture or a pixel index outside the palette.
+// 1 bit per pixel, palette black (index 0) and white (index 1).
+std::vector<std::uint8_t> WriteBmp1(const Bitmap& bitmap);
+// 4 bits per pixel with StandardPalette(); pixel values are StandardColour indices.
+std::vector<std::uint8_t> WriteBmp4(const IndexedImage& image);
+// 8 bits per pixel with CubePalette().
+std::vector<std::uint8_t> WriteBmp8(const IndexedImage& image);
+
+} // namespace kubrix::drawing

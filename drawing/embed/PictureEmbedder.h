@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kubrix::drawing {
+
+// One picture of a program: the BMP bytes shown by control `Name` of window `WindowClass`.
+struct EmbeddedPicture {
+    std::string WindowClass;
+    std::string Name;
+    std::vector<std::uint8_t> Bmp;
+};
+
+// C++ source that defines `std::span<const kubrix::TPictureEntry> <functionName>()` listing
+// `pictures` in the given order; `functionName` may be qualified ("kubrix::program2::Pictures").
+// Identical byte arrays are stored once. The same input gives the same text. Throws
+// std::invalid_argument for an invalid function name, an empty window class or name, or a
+// window class and name given twice.
+std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures,
+                           std::string_view functionName);
+
+// Writes `text` to `path` unless the file already holds exactly that text, so that a rerun of a
+// generator does not trigger a rebuild. Throws std::runtime_error when the file cannot be written.
+void WriteFileIfChanged(const std::filesystem::path& path, std::string_view text);
+
+// Writes every picture to `dir`/<WindowClass>/<Name>.bmp, creating the folders. Throws
+// std::invalid_argument for a window class or name that is not a plain file name, or for two
+// pictures whose files would coincide (also on a case-insensitive file system), and
+// std::runtime_error when a file cannot be written.
+void ExportPictures(std::span<const EmbeddedPicture> pictures, const std::filesystem::path& dir);
+
+} // namespace kubrix::drawing
