@@ -1,0 +1,49 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace kubrix::drawing {
+
+// An exact fraction in lowest terms with a positive denominator. All drawing geometry lives on
+// a grid, so every split point is rational and no epsilon is ever needed. Arithmetic throws
+// std::overflow_error rather than wrapping silently.
+class Rational {
+public:
+    constexpr Rational() = default;
+    constexpr Rational(std::int64_t value) : num_(value) {}
+    Rational(std::int64_t num, std::int64_t den);
+
+    std::int64_t Num() const { return num_; }
+    std::int64_t Den() const { return den_; }
+    bool IsInteger() const { return den_ == 1; }
+    int Sign() const { return (num_ > 0) - (num_ < 0); }
+
+    std::int64_t Floor() const;
+    // Nearest integer, exact halves rounded up (toward +infinity).
+    std::int64_t RoundHalfUp() const;
+
+    friend Rational operator+(const Rational& a, const Rational& b);
+    friend Rational operator-(const Rational& a, const Rational& b);
+    friend Rational operator*(const Rational& a, const Rational& b);
+    friend Rational operator/(const Rational& a, const Rational& b);
+    Rational operator-() const;
+    Rational& operator+=(const Rational& b) { return *this = *this + b; }
+    Rational& operator-=(const Rational& b) { return *this = *this - b; }
+
+    friend bool operator==(const Rational&, const Rational&) = default;
+    friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
+
+    std::string ToString() const;
+
+private:
+    std::int64_t num_ = 0;
+    std::int64_t den_ = 1;
+};
+
+// (a.num + b.num) / (a.den + b.den): strictly between a and b when they differ, and with a far
+// smaller denominator than the arithmetic mean, which keeps repeated splitting cheap.
+Rational Mediant(const Rational& a, const Rational& b);
+
+} // namespace kubrix::drawing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Body.h"
+#include "FeatureEdges.h"
+#include "LineSet.h"
+
+#include <Bitmap.h>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace kubrix::drawing {
+
+// Aufriss: from the front, looking along +y; x to the right, z up.
+// Grundriss: from above; x to the right, the body's front at the bottom.
+// Kreuzriss: from the left, looking along +x; the body's front at the right, z up.
+// Frontalriss: oblique; front faces in true shape, one unit of depth drawn as the whole-pixel
+// offset (obliqueDx to the right, obliqueDy upwards).
+enum class ViewKind { Aufriss, Grundriss, Kreuzriss, Frontalriss };
+
+// Places a view of a body into a picture of width x height pixels.
+//
+// The drawing's box is the projection of the body's OccupiedBox, enclosed in the smallest
+// axis-parallel rectangle; (originX, originY) is the pixel of that rectangle's top-left corner.
+// A grid line at unit coordinate u lies on pixel origin + u * unitPx, so a box of e cells spans
+// e * unitPx + 1 pixels. The corner of the box drawn at the origin is:
+//   Aufriss     left top (x = minX, z = maxZ)
+//   Grundriss   left back (x = minX, y = maxY)
+//   Kreuzriss   back top (y = maxY, z = maxZ)
+//   Frontalriss for obliqueDx >= 0 the left edge is the front left vertical edge and the top edge
+//               the back top edge; for obliqueDx < 0 the left edge is the back left vertical edge
+//               (so with obliqueDy >= 0 the origin is the back left top corner).
+// obliqueDx and obliqueDy only matter for the Frontalriss.
+struct ViewSpec {
+    ViewKind kind = ViewKind::Aufriss;
+    int unitPx = 1;
+    int obliqueDx = 0;
+    int obliqueDy = 0;
+    int width = 0;
+    int height = 0;
+    int originX = 0;
+    int originY = 0;
+};
+
+class ViewError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// Pixels the drawing's box needs (independent of width, height and origin).
+PixelSize DrawingSize(const Body& body, const ViewSpec& spec);
+
+// The view as exact lines in picture pixels (origin applied), canonical (see MergeLines).
+std::vector<Line2> ViewLines(const Body& body, const ViewSpec& spec);
+
+// The view rasterised into a width x height picture. Throws ViewError naming the body when the
+// drawing's box does not fit the picture or the spec is unusable.
+Bitmap RenderView(const Body& body, const ViewSpec& spec);
+
+// Linear map from grid points to picture pixels (before the origin shift), y downwards, and the
+// viewing direction: the direction from the viewer into the scene, mapped to (0, 0).
+struct Projection {
+    std::array<int, 3> row0; // picture x = row0 . p
+    std::array<int, 3> row1; // picture y = row1 . p
+    std::array<int, 3> direction;
+};
+Projection ProjectionFor(const ViewSpec& spec);
+
+} // namespace kubrix::drawing
