@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace kubrix {
+
+class TGauge;
+
+// The evaluation window: bodies worked, right and wrong answers as fractions, and two gauges
+// that are animated each time the window system has the window repainted (first display,
+// uncovering, resizing). Created once per program and reused for every showing.
+class TfrmAuswertung : public QDialog {
+    Q_OBJECT
+
+public:
+    using TPause = std::function<void(std::chrono::milliseconds)>;
+
+    // program: 1, 2 or 3 (pause, positions and close caption differ). parent: the program's
+    // main window; the dialog is centred over it when first shown.
+    explicit TfrmAuswertung(int program, QWidget* parent = nullptr);
+
+    // Sets the texts for the counters and shows the window modally until it is closed.
+    // total > 0.
+    void Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total);
+
+    // Replaces the blocking pause after each animation step (tests count steps with it).
+    void SetPause(TPause pause) { pause_ = std::move(pause); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormActivate(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total);
+    void RequestAnimation();
+    void FormPaint();
+    void FitOuterSize();
+    void btnSchliessenClick();
+
+    std::chrono::milliseconds stepPause_;
+    TPause pause_;
+    int percent_ = 0;
+    bool positioned_ = false;
+    bool animating_ = false;
+    bool queued_ = false;
+    bool again_ = false;
+
+    QLabel* lblAnzahl_;
+    QLabel* label1_;
+    QLabel* label2_;
+    TGauge* richtig_;
+    TGauge* falsch_;
+    QLabel* pRichtig_;
+    QLabel* pFalsch_;
+    QPushButton* btnSchliessen_;
+    QWidget* drawnAfterAnimation_;
+};
+
+} // namespace kubrix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace kubrix {
+
+// The file name a chosen save name gives: the name without its folder, cut before its first
+// ".", plus ".jpg" ("dir/bild.neu.png" gives "bild.jpg").
+QString FormJpegName(const QString& chosen);
+
+// Baseline JFIF, 3 components, quality 100, libjpeg's defaults otherwise. Empty on failure.
+QByteArray EncodeJpeg(const QImage& image);
+
+// Writes all of data to the open file; false on any failure. Tests inject failing writers.
+using TFileWriter = std::function<bool(QIODevice& file, const QByteArray& data)>;
+bool WriteAll(QIODevice& file, const QByteArray& data);
+
+enum class TWriteResult { Written, CannotCreate, CannotWrite };
+
+// Writes through a temporary file in the target's folder that replaces the target only when
+// everything is written; on failure the temporary file is removed and the target untouched.
+TWriteResult WriteFileAtomically(const QString& path, const QByteArray& data,
+                                 const TFileWriter& writer = WriteAll);
+
+} // namespace kubrix
