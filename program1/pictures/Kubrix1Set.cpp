@@ -1,0 +1,263 @@
+#include "Kubrix1Set.h"
+
+#include <ArrowGlyphs.h>
+#include <Frames.h>
+#include <StartPicture.h>
+#include <View.h>
+#include <ViewPictures.h>
+#include <cstdio>
+#include <map>
+
+namespace kubrix::program1 {
+
+namespace {
+
+using drawing::Bitmap;
+using drawing::Body;
+using drawing::PictureFormat;
+using drawing::PictureRef;
+using drawing::PictureSet;
+using drawing::SetFailure;
+using drawing::ViewKind;
+
+constexpr int kEasyCount = 23;
+constexpr int kHardCount = 28;
+const std::string kStore = "TfrmBilder";
+
+// Pixels per cell edge and the oblique offset of one unit of depth (right and up).
+struct TDrawingScale {
+    int UnitPx;
+    int Oblique;
+};
+
+struct TDifficulty {
+    int Number;
+    char Letter;
+    int Count;
+    TDrawingScale Scale;
+    int FrontalHeight;
+    const char* TableName;
+};
+
+constexpr TDifficulty kDifficulties[] = {
+    {1, 'L', kEasyCount, {22, 10}, 140, "ViewIndexTableL"},
+    {2, 'S', kHardCount, {19, 9}, 152, "ViewIndexTableS"},
+};
+
+constexpr int kFrontalWidth = 167;
+constexpr int kOrthoSize = 113;
+constexpr int kInset = 2;
+
+struct TStoreKind {
+    TStoreView View;
+    char Letter;
+    ViewKind Kind;
+};
+
+constexpr TStoreKind kKinds[] = {
+    {TStoreView::Fr, 'F', ViewKind::Frontalriss},
+    {TStoreView::Ar, 'A', ViewKind::Aufriss},
+    {TStoreView::Gr, 'G', ViewKind::Grundriss},
+};
+
+std::string Number2(int k) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%02d", k);
+    return text;
+}
+
+// "12=13=23; 05=11" for the pictures that occur more than once, "none" otherwise.
+std::string IdentityGroups(const std::vector<int>& positions) {
+    std::map<int, std::vector<int>> bodiesByPosition;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        bodiesByPosition[positions[i]].push_back(static_cast<int>(i) + 1);
+    }
+    std::string text;
+    for (const auto& [position, group] : bodiesByPosition) {
+        if (group.size() < 2) {
+            continue;
+        }
+        text += text.empty() ? "" : "; ";
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            text += (i == 0 ? "" : "=") + Number2(group[i]);
+        }
+    }
+    return text.empty() ? "none" : text;
+}
+
+void CheckAgainstTable(PictureSet& set, const TDifficulty& difficulty, const TStoreKind& kind,
+                       const TIndexRows& table) {
+    const std::size_t column = kind.View == TStoreView::Ar ? 0 : 1;
+    std::vector<const Bitmap*> pictures;
+    for (int k = 1; k <= difficulty.Count; ++k) {
+        const drawing::Picture* picture =
+            set.Find({kStore, StoreName(kind.View, difficulty.Number, k)});
+        pictures.push_back(picture ? std::get_if<Bitmap>(&picture->image) : nullptr);
+        if (pictures.back() == nullptr) {
+            return;
+        }
+    }
+    const std::string strip = StoreName(kind.View, difficulty.Number, 1).substr(0, 6);
+    if (table.size() != pictures.size()) {
+        set.Fail({difficulty.TableName, "view index table",
+                  std::to_string(table.size()) + " rows for " + std::to_string(pictures.size()) +
+                      " bodies"});
+        return;
+    }
+    const std::vector<int> positions = DistinctPositions(pictures);
+    std::vector<int> wanted;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        wanted.push_back(table[i][column]);
+        if (positions[i] != wanted.back()) {
+            set.Fail(
+                {kStore + "/" + StoreName(kind.View, difficulty.Number, static_cast<int>(i) + 1),
+                 "view index table",
+                 "is distinct picture " + std::to_string(positions[i]) + " of " + strip + ", " +
+                     difficulty.TableName + " gives " + std::to_string(wanted.back())});
+        }
+    }
+    if (positions != wanted) {
+        set.Fail({kStore + "/" + strip, "identity groups",
+                  "drawn " + IdentityGroups(positions) + ", wanted " + IdentityGroups(wanted)});
+    }
+}
+
+const Body* Named(const std::vector<Body>& bodies, const std::string& name) {
+    for (const Body& body : bodies) {
+        if (body.name == name) {
+            return &body;
+        }
+    }
+    return nullptr;
+}
+
+drawing::CellBody OccupiedCells(const Body& body) {
+    drawing::CellBody cells;
+    for (int z = 0; z < body.sizeZ; ++z) {
+        for (int y = 0; y < body.sizeY; ++y) {
+            for (int x = 0; x < body.sizeX; ++x) {
+                if (body.At(x, y, z) != drawing::Cell::Empty) {
+                    cells.push_back({x, y, z});
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
+    for (const TDifficulty& difficulty : kDifficulties) {
+        for (const TStoreKind& kind : kKinds) {
+            for (int k = 1; k <= difficulty.Count; ++k) {
+                const std::string bodyName = difficulty.Letter + Number2(k);
+                drawing::PictureSlot slot{
+                    {kStore, StoreName(kind.View, difficulty.Number, k)},
+                    PictureFormat::Mono,
+                    kind.View == TStoreView::Fr ? kFrontalWidth : kOrthoSize,
+                    kind.View == TStoreView::Fr ? difficulty.FrontalHeight : kOrthoSize,
+                    // Only the Frontalrisse must all differ; the other
+                    // strips have their identity groups.
+                    kind.View == TStoreView::Fr ? std::string("imgFr") + difficulty.Letter
+                                                : std::string()};
+                const Body* body = Named(bodies, bodyName);
+                if (body == nullptr) {
+                    set.Fail({"catalogue", "bodies", "body " + bodyName + " is missing"});
+                }
+                set.AddDrawn(slot, [&] {
+                    drawing::ViewSpec spec;
+                    spec.kind = kind.Kind;
+                    spec.unitPx = difficulty.Scale.UnitPx;
+                    spec.obliqueDx = difficulty.Scale.Oblique;
+                    spec.obliqueDy = difficulty.Scale.Oblique;
+                    spec.width = slot.width;
+                    spec.height = slot.height;
+                    if (body == nullptr) {
+                        throw drawing::ViewError("body " + bodyName + " is missing");
+                    }
+                    return drawing::CenteredView(*body, spec, kInset);
+                });
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::string StoreName(TStoreView view, int difficulty, int k) {
+    const char letter = view == TStoreView::Fr ? 'F' : view == TStoreView::Ar ? 'A' : 'G';
+    // The 25th hard Grundriss has always been spelled with a capital I.
+    const bool capital = view == TStoreView::Gr && difficulty == 2 && k == 25;
+    return std::string(capital ? "I" : "i") + "mg" + letter + "r" + (difficulty == 1 ? "L" : "S") +
+           Number2(k);
+}
+
+std::vector<int> DistinctPositions(const std::vector<const Bitmap*>& pictures) {
+    std::vector<int> positions;
+    std::vector<const Bitmap*> distinct;
+    for (const Bitmap* picture : pictures) {
+        std::size_t p = 0;
+        while (p < distinct.size() && !(*distinct[p] == *picture)) {
+            ++p;
+        }
+        if (p == distinct.size()) {
+            distinct.push_back(picture);
+        }
+        positions.push_back(static_cast<int>(p) + 1);
+    }
+    return positions;
+}
+
+PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& tableL,
+                           const TIndexRows& tableS) {
+    PictureSet set;
+    if (bodies.size() != static_cast<std::size_t>(kEasyCount + kHardCount)) {
+        set.Fail({"catalogue", "bodies",
+                  std::to_string(bodies.size()) + " bodies, Kubrix1 has 23 easy and 28 hard ones"});
+    }
+    AddStore(set, bodies);
+    for (const TDifficulty& difficulty : kDifficulties) {
+        for (const TStoreKind& kind : kKinds) {
+            if (kind.View != TStoreView::Fr) {
+                CheckAgainstTable(set, difficulty, kind, difficulty.Number == 1 ? tableL : tableS);
+            }
+        }
+    }
+
+    const Bitmap axis = drawing::AxisFrame();
+    const Bitmap plain = drawing::PlainFrame();
+    set.Add({{"TfrmKX1Fr", "Rahmen1"}, PictureFormat::Mono, 290, 290, ""}, axis);
+    set.Add({{"TfrmKX1Fr", "Rahmen2"}, PictureFormat::Mono, 230, 230, ""}, plain);
+    set.Add({{"TfrmKX1Gr", "Rahmen1"}, PictureFormat::Mono, 230, 230, ""}, plain);
+    set.Add({{"TfrmKX1Gr", "Rahmen2"}, PictureFormat::Mono, 290, 290, ""}, axis);
+
+    const struct {
+        const char* Window;
+        const char* Suffix;
+    } arrows[] = {{"TfrmKX1Fr", ""}, {"TfrmKX1Gr", "1"}, {"TfrmKX1Gr", "2"}};
+    for (const auto& arrow : arrows) {
+        set.Add({{arrow.Window, std::string("btnLinks") + arrow.Suffix},
+                 PictureFormat::Glyph,
+                 32,
+                 16,
+                 ""},
+                drawing::LeftArrowGlyph());
+        set.Add({{arrow.Window, std::string("btnRechts") + arrow.Suffix},
+                 PictureFormat::Glyph,
+                 32,
+                 16,
+                 ""},
+                drawing::RightArrowGlyph());
+    }
+
+    std::vector<drawing::CellBody> shown;
+    for (const char* name : {"L01", "S08", "L07"}) {
+        if (const Body* body = Named(bodies, name)) {
+            shown.push_back(OccupiedCells(*body));
+        }
+    }
+    set.Add({{"TfrmMenu", "imgStart"}, PictureFormat::Start, 456, 345, ""},
+            drawing::StartPicture(456, 345, "KUBRIX 1", shown));
+    return set;
+}
+
+} // namespace kubrix::program1

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <Bitmap.h>
+#include <Body.h>
+#include <PictureSet.h>
+#include <SetRules.h>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kubrix::program1 {
+
+// Two Frontalrisse must differ by at least a hard body's cell edge.
+inline constexpr drawing::SetRules kRules{19};
+
+// The three view kinds the picture store holds, in the order of the store's components.
+enum class TStoreView { Fr, Ar, Gr };
+
+// Name of store picture k of a strip, e.g. "imgArL07"; the 25th hard Grundriss is "ImgGrS25".
+std::string StoreName(TStoreView view, int difficulty, int k);
+
+// Position of each picture in the list of the strip's distinct pictures, each kept at its
+// first appearance (from 1).
+std::vector<int> DistinctPositions(const std::vector<const drawing::Bitmap*>& pictures);
+
+// The rows of one view index table: {Aufriss index, Grundriss index} per body.
+using TIndexRows = std::vector<std::array<int, 2>>;
+
+// Every picture of Kubrix1 drawn from its catalogue (the easy bodies L01..L23, then the hard
+// bodies S01..S28): the store, the frames of both exercise windows, the arrow glyphs under
+// their button names and the start picture. Each view is centred in its picture, so bodies
+// with equal views get equal pictures. Besides the generic rules, the set fails unless the
+// distinct-picture positions of every Aufriss and Grundriss strip equal the view index table
+// of its difficulty.
+drawing::PictureSet BuildKubrix1Set(const std::vector<drawing::Body>& bodies,
+                                    const TIndexRows& tableL, const TIndexRows& tableS);
+
+} // namespace kubrix::program1
