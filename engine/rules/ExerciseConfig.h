@@ -7,6 +7,8 @@
 
 namespace kubrix {
 
+// What a freshly drawn candidate must differ from: the body's right candidate, or the
+// body's own number. The two only differ in strips with a table.
 enum class TDrawAvoid { CorrectIndex, BodyNumber };
 
 enum class TExerciseKind { FrontalrissErkennen, Normalriss };
@@ -21,7 +23,10 @@ struct TSelector {
     std::vector<int> ViewIndexTable;
     TDrawAvoid DrawAvoid;
 
+    // The right candidate for body 1..N.
     int CorrectIndex(int body) const;
+    // The value a freshly drawn candidate must not take for body 1..N.
+    int AvoidValue(int body) const;
 };
 
 struct TExerciseConfig {

@@ -14,11 +14,15 @@ enum class TDirection { Left, Right };
 enum class TVerdict { Right, Wrong };
 
 // The state of the open exercise and its five operations. An operation that the current
-// phase does not allow is refused (returns false / nullopt) and changes nothing.
+// phase does not allow is refused (returns false / nullopt) and changes nothing. The state
+// shows nothing itself: the window renders it after each operation, and shows the verdict
+// box that Confirm's result calls for before it renders the new counters.
 class TExerciseState {
 public:
     explicit TExerciseState(IRandomSource& random);
 
+    // The configuration must outlive the state; one that ValidateConfig rejects throws
+    // std::invalid_argument and leaves the state as it was.
     void Start(const TExerciseConfig& config);
     bool Step(int strip, TDirection direction); // strip: index into Config().Selectors
     std::optional<TVerdict> Confirm();
@@ -27,7 +31,8 @@ public:
     bool Close() const;
 
     bool IsStarted() const { return config_ != nullptr; }
-    const TExerciseConfig& Config() const { return *config_; }
+    const TExerciseConfig& Config() const; // only after Start
+    int StripCount() const { return static_cast<int>(candidates_.size()); }
     int CurrentBody() const { return currentBody_; }
     int PreviousBody() const { return previousBody_; }
     int Candidate(int strip) const { return candidates_.at(static_cast<size_t>(strip)); }
@@ -44,6 +49,7 @@ public:
 
 private:
     void DrawCandidates();
+    bool IsRight() const;
 
     IRandomSource& random_;
     const TExerciseConfig* config_ = nullptr;

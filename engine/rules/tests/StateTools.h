@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ExerciseState.h"
+
+#include <QtTest/QTest>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kubrix::test {
+
+// Everything an operation could change, for "refused and changed nothing" checks.
+struct TSnapshot {
+    bool Started;
+    int CurrentBody;
+    int PreviousBody;
+    std::vector<int> Candidates;
+    TPhase Phase;
+    std::uint16_t BodiesUsed, AttemptsOnBody, TotalAttempts, CorrectAnswers;
+
+    bool operator==(const TSnapshot&) const = default;
+};
+
+inline TSnapshot Snapshot(const TExerciseState& state) {
+    std::vector<int> candidates;
+    for (int s = 0; s < state.StripCount(); ++s) {
+        candidates.push_back(state.Candidate(s));
+    }
+    return {
+        state.IsStarted(),     state.CurrentBody(), state.PreviousBody(),   candidates,
+        state.Phase(),         state.BodiesUsed(),  state.AttemptsOnBody(), state.TotalAttempts(),
+        state.CorrectAnswers()};
+}
+
+inline char* toString(const TSnapshot& s) {
+    std::string text = "body " + std::to_string(s.CurrentBody) + " (previous " +
+                       std::to_string(s.PreviousBody) + "), candidates";
+    for (const int c : s.Candidates) {
+        text += " " + std::to_string(c);
+    }
+    text += ", phase " + std::to_string(static_cast<int>(s.Phase)) + ", counters " +
+            std::to_string(s.BodiesUsed) + "/" + std::to_string(s.AttemptsOnBody) + "/" +
+            std::to_string(s.TotalAttempts) + "/" + std::to_string(s.CorrectAnswers);
+    return QTest::toString(text.c_str());
+}
+
+// Steps one strip rightwards until it shows the candidate; false when a step is refused.
+inline bool StepTo(TExerciseState& state, int strip, int candidate) {
+    while (state.Candidate(strip) != candidate) {
+        if (!state.Step(strip, TDirection::Right)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Steps every strip to the given candidates (one per strip, in draw order).
+inline bool StepTo(TExerciseState& state, const std::vector<int>& candidates) {
+    for (size_t s = 0; s < candidates.size(); ++s) {
+        if (!StepTo(state, static_cast<int>(s), candidates[s])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The right answer for the current body as the configuration states it.
+inline std::vector<int> RightAnswer(const TExerciseState& state) {
+    std::vector<int> answer;
+    for (const TSelector& strip : state.Config().Selectors) {
+        answer.push_back(strip.CorrectIndex(state.CurrentBody()));
+    }
+    return answer;
+}
+
+} // namespace kubrix::test
