@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ExerciseState.h"
+#include "PictureCatalog.h"
+#include "WindowTable.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+
+namespace kubrix {
+
+// The common exercise window: built from the window's table and its family's layout, it
+// forwards clicks to the exercise state and afterwards shows exactly what the state says.
+class TExerciseWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the evaluation modally for the state being closed.
+    using TEvaluationRunner = std::function<void(const TExerciseState&)>;
+
+    TExerciseWindow(const TExerciseWindowTable& table, const TExerciseConfig& config,
+                    const TPictureCatalog& pictures, TExerciseState& state, QWidget* mainWindow);
+
+    void SetEvaluation(TEvaluationRunner runner) { evaluation_ = std::move(runner); }
+
+    // Starts a fresh exercise and shows the window modally. Returns at once; finished() tells
+    // when the window has been closed, whichever way.
+    void Open();
+
+    // The area below the menu bar, designed as 792 x 554.
+    QWidget* ClientArea() const { return client_; }
+    QMenuBar* MainMenu() const { return menuBar_; }
+
+protected:
+    // Runs at every opening before Start; yields the configuration to start.
+    virtual const TExerciseConfig& Prepare() { return config_; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildControls(const TPictureCatalog& pictures);
+    QLabel* AddPicture(const TPicturePlace& place, const TPictureCatalog& pictures);
+    void AddArrows(const TPictureCatalog& pictures);
+    QPushButton* AddArrow(const QString& name, QPoint topLeft, const TPictureCatalog& pictures);
+    void PlaceFirstTime();
+
+    void StepClick(int strip, TDirection direction);
+    void btnOkClick();
+    void btnNeuClick();
+    void SchliessenClick();
+    void Render();
+
+    const TExerciseWindowTable& table_;
+    const TExerciseConfig& config_;
+    TExerciseState& state_;
+    QWidget* mainWindow_;
+    TEvaluationRunner evaluation_;
+    const TExerciseConfig* running_ = nullptr; // the configuration of the last Start
+    bool placed_ = false;
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QLabel* lblAnzahlKoerper_ = nullptr;
+    QLabel* lblAnzahlVersuche_ = nullptr;
+    QLabel* lblGesamtanzahl_ = nullptr;
+    QLabel* lblText1_ = nullptr;
+    QLabel* lblText2_ = nullptr;
+    QPushButton* btnNeu_ = nullptr;
+    QPushButton* btnOk_ = nullptr;
+    std::vector<QPushButton*> arrows_;
+    std::vector<std::vector<QLabel*>> given_;      // [body - 1]
+    std::vector<std::vector<QLabel*>> candidates_; // [strip][candidate - 1]
+};
+
+} // namespace kubrix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ExerciseState.h"
+#include "WindowTable.h"
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+namespace kubrix {
+
+enum class TFrameStyle { Etched, SunkenBox };
+
+struct TBevelPlace {
+    QString Name;
+    QRect Rect;
+    TFrameStyle Style;
+};
+
+inline constexpr QSize kArrowButtonSize{35, 25};
+
+// The arrow pair of one strip; ButtonSuffix 0 is btnLinks/btnRechts, 1..3 btnLinks1..3.
+struct TArrowPlace {
+    int ButtonSuffix;
+    QPoint Links;
+    QPoint Rechts;
+};
+
+// btnLinks / btnRechts, with the suffix 1..3 where a window has several strips.
+QString ArrowButtonName(TDirection direction, int buttonSuffix);
+
+// The controls every window of a family shares, where the family puts them.
+struct TFamilyLayout {
+    int CounterPanelLeft;
+    QRect NeuButton;
+    QRect OkButton;
+    QString TotalCaptionName; // caption label of the "Versuche insgesamt" panel
+    std::vector<TBevelPlace> Bevels;
+    std::vector<TArrowPlace> Arrows;
+};
+
+TFamilyLayout FamilyLayout(const TExerciseWindowTable& table);
+
+} // namespace kubrix

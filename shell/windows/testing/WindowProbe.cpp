@@ -1,0 +1,81 @@
+#include "WindowProbe.h"
+
+#include "ExerciseWindow.h"
+#include "FamilyLayout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace kubrix::test {
+
+QStringList VisiblePictures(const TExerciseWindow& window) {
+    QStringList names;
+    for (const QLabel* label : window.ClientArea()->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull() && label->isVisibleTo(&window)) {
+            names << label->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+QStringList Counters(const TExerciseWindow& window) {
+    QStringList texts;
+    for (const char* name : {"lblAnzahlKoerper", "lblAnzahlVersuche", "lblGesamtanzahl"}) {
+        const auto* label = window.ClientArea()->findChild<QLabel*>(QString::fromLatin1(name));
+        texts << (label != nullptr ? label->text() : QStringLiteral("(missing)"));
+    }
+    return texts;
+}
+
+QString EnabledButtons(const TExerciseWindow& window) {
+    int arrows = 0;
+    int arrowsEnabled = 0;
+    for (const QPushButton* button : window.ClientArea()->findChildren<QPushButton*>()) {
+        if (button->objectName().startsWith(QStringLiteral("btnLinks")) ||
+            button->objectName().startsWith(QStringLiteral("btnRechts"))) {
+            ++arrows;
+            arrowsEnabled += button->isEnabled() ? 1 : 0;
+        }
+    }
+    QStringList enabled;
+    if (arrowsEnabled == arrows && arrows > 0) {
+        enabled << QStringLiteral("arrows");
+    } else if (arrowsEnabled != 0) {
+        enabled << QStringLiteral("mixed arrows");
+    }
+    for (const char* name : {"btnOk", "btnNeu"}) {
+        const auto* button =
+            window.ClientArea()->findChild<QPushButton*>(QString::fromLatin1(name));
+        if (button != nullptr && button->isEnabled()) {
+            enabled << QString::fromLatin1(name).mid(3).toLower();
+        }
+    }
+    return enabled.join(QLatin1Char(','));
+}
+
+void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowTable& table,
+                       const std::function<QSize(const QString& name)>& sizeOf) {
+    auto add = [&](const TPicturePlace& place) {
+        pictures.AddView(table.WindowClass, place.Name, sizeOf(place.Name));
+    };
+    std::for_each(table.Backgrounds.begin(), table.Backgrounds.end(), add);
+    for (const auto& body : table.Given) {
+        std::for_each(body.begin(), body.end(), add);
+    }
+    for (const TCandidateStrip& strip : table.Strips) {
+        std::for_each(strip.Pictures.begin(), strip.Pictures.end(), add);
+    }
+    for (const TArrowPlace& arrow : FamilyLayout(table).Arrows) {
+        for (const TDirection direction : {TDirection::Left, TDirection::Right}) {
+            pictures.AddGlyph(table.WindowClass, ArrowButtonName(direction, arrow.ButtonSuffix));
+        }
+    }
+}
+
+QWidget* Control(const QWidget& root, const QString& name) {
+    return root.findChild<QWidget*>(name);
+}
+
+} // namespace kubrix::test

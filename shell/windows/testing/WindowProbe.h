@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SyntheticPictures.h"
+#include "WindowTable.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace kubrix {
+class TExerciseWindow;
+}
+
+namespace kubrix::test {
+
+// The names of the picture controls a pupil sees now, sorted.
+QStringList VisiblePictures(const TExerciseWindow& window);
+
+// The texts of lblAnzahlKoerper, lblAnzahlVersuche and lblGesamtanzahl.
+QStringList Counters(const TExerciseWindow& window);
+
+// Which buttons can be pressed: "arrows" (all arrow buttons alike), "ok", "neu", comma
+// separated in this order; "mixed arrows" when the arrow buttons disagree.
+QString EnabledButtons(const TExerciseWindow& window);
+
+// The picture for every control of the table at the size `sizeOf` gives for its name, and
+// an arrow glyph under the name of every arrow button of the window's family.
+void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowTable& table,
+                       const std::function<QSize(const QString& name)>& sizeOf);
+
+// The child of `root` with this object name, or nullptr.
+QWidget* Control(const QWidget& root, const QString& name);
+
+} // namespace kubrix::test
