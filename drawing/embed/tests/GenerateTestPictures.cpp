@@ -1,0 +1,21 @@
+#include "TestPictureSet.h"
+
+#include <exception>
+#include <iostream>
+
+// Usage: embed_test_generator PICTURES.cpp EMPTY.cpp
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: embed_test_generator PICTURES.cpp EMPTY.cpp\n";
+        return 2;
+    }
+    try {
+        using namespace kubrix::drawing;
+        WriteFileIfChanged(argv[1], EmbeddedSource(TestPictureSet(), "kubrix::test::Pictures"));
+        WriteFileIfChanged(argv[2], EmbeddedSource({}, "NoPictures"));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "TestPictureSet.h"
+
+#include "ArrowGlyphs.h"
+#include "BmpWriter.h"
+#include "Frames.h"
+
+using namespace kubrix::drawing;
+
+std::vector<EmbeddedPicture> TestPictureSet() {
+    const auto axis = WriteBmp1(AxisFrame());
+    const auto left = WriteBmp4(LeftArrowGlyph());
+    return {
+        {"TfrmKX1Fr", "Rahmen1", axis}, {"TfrmKX1Fr", "Rahmen2", WriteBmp1(PlainFrame())},
+        {"TfrmKX1Gr", "Rahmen2", axis}, {"TKX2GL", "Leer", WriteBmp1(CrossFrame())},
+        {"TKX2GL", "btnLinks1", left},  {"TKX2GL", "btnRechts1", WriteBmp4(RightArrowGlyph())},
+        {"TKX2GL", "btnLinks2", left},  {"Fenster \"ß\"\\?\?=", "Bild\n1", WriteBmp1(Bitmap(3, 1))},
+    };
+}

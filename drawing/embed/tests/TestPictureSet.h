@@ -1,0 +1,8 @@
+#pragma once
+
+#include "PictureEmbedder.h"
+
+#include <vector>
+
+// Frames and glyphs under several windows, with repeated contents and names that need escaping.
+std::vector<kubrix::drawing::EmbeddedPicture> TestPictureSet();

@@ -1,0 +1,42 @@
+#include "PictureCatalog.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kubrix {
+
+namespace {
+
+// NUL cannot occur in the C strings of an entry, so no two window/name pairs share a key.
+QString Key(const QString& windowClass, const QString& name) {
+    return windowClass + QChar(u'\0') + name;
+}
+
+} // namespace
+
+TPictureCatalog::TPictureCatalog(std::span<const TPictureEntry> entries) {
+    QHash<const unsigned char*, QImage> decoded; // identical pictures share one byte array
+    for (const TPictureEntry& entry : entries) {
+        QImage& image = decoded[entry.Bmp];
+        if (image.isNull()) {
+            image = QImage::fromData(entry.Bmp, static_cast<int>(entry.Size), "BMP");
+        }
+        const std::string where = std::string(entry.WindowClass) + "/" + entry.Name;
+        if (image.isNull()) {
+            throw std::invalid_argument("picture " + where + " is no readable BMP");
+        }
+        const QString key =
+            Key(QString::fromUtf8(entry.WindowClass), QString::fromUtf8(entry.Name));
+        if (pictures_.contains(key)) {
+            throw std::invalid_argument("picture " + where + " is listed twice");
+        }
+        pictures_.insert(key, image);
+    }
+}
+
+const QImage* TPictureCatalog::Find(const QString& windowClass, const QString& name) const {
+    const auto found = pictures_.constFind(Key(windowClass, name));
+    return found == pictures_.constEnd() ? nullptr : &found.value();
+}
+
+} // namespace kubrix
