@@ -34,7 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -42,12 +41,14 @@ private:
     void RequestAnimation();
     void FormPaint();
     void FitOuterSize();
+    void PlaceAtFirstShowing();
     void btnSchliessenClick();
 
     std::chrono::milliseconds stepPause_;
     TPause pause_;
     int percent_ = 0;
     bool positioned_ = false;
+    bool watching_ = false;
     bool animating_ = false;
     bool queued_ = false;
     bool again_ = false;

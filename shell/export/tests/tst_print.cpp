@@ -1,0 +1,234 @@
+#include "MessageBoxCatcher.h"
+#include "PrintPage.h"
+#include "WindowExport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+using kubrix::DrawPrintPage;
+using kubrix::PrintFit;
+using kubrix::TWindowExport;
+
+namespace {
+
+// Records where images land instead of drawing them.
+class TRecordingEngine : public QPaintEngine {
+public:
+    TRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF&) override {
+        Drawn.push_back({target, pixmap.size()});
+    }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF&,
+                   Qt::ImageConversionFlags) override {
+        Drawn.push_back({target, image.size()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    struct TDrawn {
+        QRectF Target;
+        QSize Source;
+    };
+    std::vector<TDrawn> Drawn;
+};
+
+// A printable area of any size without the memory of a real page image.
+class TRecordingPage : public QPaintDevice {
+public:
+    explicit TRecordingPage(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    TRecordingEngine& Engine() { return engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / 6000;
+        case PdmHeightMM:
+            return size_.height() * 254 / 6000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 600;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 0;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize size_;
+    mutable TRecordingEngine engine_;
+};
+
+int Count(const QByteArray& text, const QByteArray& what) {
+    return static_cast<int>(text.count(what));
+}
+
+} // namespace
+
+class TestPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitKeepsProportionsOnPrintableArea_data();
+    void fitKeepsProportionsOnPrintableArea();
+    void pageShowsImageStretchedAtTopLeft_data();
+    void pageShowsImageStretchedAtTopLeft();
+    void printsClientAreaOnOnePage();
+    void cancelledDialogPrintsNothing();
+    void printErrorIsReported();
+};
+
+void TestPrint::fitKeepsProportionsOnPrintableArea_data() {
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("printable");
+    QTest::addColumn<QSize>("fit");
+    QTest::newRow("client area, portrait")
+        << QSize(792, 554) << QSize(4960, 7016) << QSize(4960, 3469);
+    QTest::newRow("client area, landscape")
+        << QSize(792, 554) << QSize(7016, 4960) << QSize(7016, 4908);
+    QTest::newRow("tall image fills the height")
+        << QSize(100, 400) << QSize(1000, 1000) << QSize(250, 1000);
+    QTest::newRow("same proportions fill the page")
+        << QSize(200, 100) << QSize(400, 200) << QSize(400, 200);
+    QTest::newRow("width half rounds up") << QSize(3, 2) << QSize(100, 5) << QSize(8, 5);
+    QTest::newRow("height half rounds up") << QSize(2, 3) << QSize(5, 100) << QSize(5, 8);
+    QTest::newRow("large page without overflow")
+        << QSize(30000, 20000) << QSize(70000, 90000) << QSize(70000, 46667);
+}
+
+void TestPrint::fitKeepsProportionsOnPrintableArea() {
+    QFETCH(QSize, image);
+    QFETCH(QSize, printable);
+    QFETCH(QSize, fit);
+    QCOMPARE(PrintFit(image, printable), fit);
+}
+
+void TestPrint::pageShowsImageStretchedAtTopLeft_data() {
+    QTest::addColumn<QSize>("printable");
+    QTest::addColumn<QRectF>("target");
+    QTest::newRow("portrait") << QSize(4960, 7016) << QRectF(0, 0, 4960, 3469);
+    QTest::newRow("landscape") << QSize(7016, 4960) << QRectF(0, 0, 7016, 4908);
+}
+
+void TestPrint::pageShowsImageStretchedAtTopLeft() {
+    QFETCH(QSize, printable);
+    QFETCH(QRectF, target);
+    QImage image(792, 554, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    TRecordingPage page(printable);
+    {
+        QPainter painter(&page);
+        DrawPrintPage(painter, image, printable);
+    }
+    QCOMPARE(page.Engine().Drawn.size(), std::size_t{1});
+    QCOMPARE(page.Engine().Drawn[0].Target, target);
+    QCOMPARE(page.Engine().Drawn[0].Source, QSize(792, 554));
+}
+
+// Prints a window into a PDF file: one page holding one image of the client area's size
+// (menu bar not included), placed at the printable area's corner in the fitted size.
+void TestPrint::printsClientAreaOnOnePage() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&Schließen"));
+    auto* client = new QLabel(QStringLiteral("Fläche"));
+    client->setFixedSize(792, 554);
+    window.setCentralWidget(client);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    TWindowExport exporter(&window, client);
+    QSize printable;
+    bool dialogShown = false;
+    exporter.SetPrintDialog([&](QPrinter& printer, QWidget* parent) {
+        dialogShown = parent == &window;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        printable = printer.pageRect(QPrinter::DevicePixel).toRect().size();
+        return true;
+    });
+    TMessageBoxCatcher boxes;
+    exporter.Print();
+
+    QVERIFY(dialogShown);
+    QVERIFY(boxes.Boxes.empty());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("%PDF"));
+    QCOMPARE(Count(content, "/Type /Page\n"), 1);
+    QCOMPARE(Count(content, "/Subtype /Image"), 1);
+    QVERIFY(content.contains("/Width 792"));
+    QVERIFY(content.contains("/Height 554"));
+    QCOMPARE(PrintFit(QSize(792, 554), printable).width(), printable.width());
+}
+
+void TestPrint::cancelledDialogPrintsNothing() {
+    QTemporaryDir dir;
+    QWidget window;
+    window.resize(200, 100);
+    TWindowExport exporter(&window, &window);
+    exporter.SetPrintDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("seite.pdf")));
+        return false;
+    });
+    TMessageBoxCatcher boxes;
+    exporter.Print();
+    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestPrint::printErrorIsReported() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fehlt/seite.pdf"));
+    QWidget window;
+    window.resize(200, 100);
+    TWindowExport exporter(&window, &window);
+    exporter.SetPrintDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    TMessageBoxCatcher boxes;
+    exporter.Print();
+
+    QCOMPARE(boxes.Boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pdf));
+    QVERIFY2(!boxes.Boxes[0].WaitCursor, "hourglass still up over the error box");
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"

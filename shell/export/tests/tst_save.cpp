@@ -1,0 +1,254 @@
+#include "MessageBoxCatcher.h"
+#include "WindowExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+using kubrix::TWindowExport;
+
+namespace {
+
+// An exercise-like window of outer size 800 x 600: menu bar, then a client area whose
+// top-left corner is a red square.
+class TWindow {
+public:
+    TWindow() {
+        Window.menuBar()->addMenu(QStringLiteral("&Schließen"));
+        Client = new QWidget;
+        Window.setCentralWidget(Client);
+        Square = new QWidget(Client);
+        Square->setGeometry(0, 0, 40, 40);
+        Square->setAutoFillBackground(true);
+        Paint(Qt::red);
+    }
+
+    // Shows the window with its outer rectangle at (0, 0), 800 x 600.
+    void Show() {
+        Window.show();
+        const QMargins frame = Window.windowHandle()->frameMargins();
+        Window.setGeometry(QRect(0, 0, 800, 600).marginsRemoved(frame));
+    }
+
+    // Client area's top-left corner relative to the outer top-left corner.
+    QPoint ClientOrigin() const {
+        return Client->mapTo(&Window, QPoint(0, 0)) + Window.geometry().topLeft() -
+               Window.frameGeometry().topLeft();
+    }
+
+    void Paint(const QColor& color) {
+        QPalette palette = Square->palette();
+        palette.setColor(QPalette::Window, color);
+        Square->setPalette(palette);
+        Square->repaint();
+    }
+
+    QMainWindow Window;
+    QWidget* Client;
+    QWidget* Square;
+};
+
+QColor At(const QImage& image, QPoint point) {
+    return image.pixelColor(point);
+}
+
+bool IsRed(const QColor& color) {
+    return color.red() > 230 && color.green() < 25 && color.blue() < 25;
+}
+
+QStringList EntriesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dialogStartsInWorkingFolderThenRemembersChoice();
+    void savesWholeWindowAsCapturedBeforeDialog();
+    void cancelWritesNothing();
+    void existingFileIsReplacedWithoutQuestion();
+    void uncreatableFileGivesErrorBox_data();
+    void uncreatableFileGivesErrorBox();
+    void failedWriteKeepsEarlierFileAndLeavesNothing();
+
+private:
+    std::unique_ptr<TWindow> window_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestSave::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    window_ = std::make_unique<TWindow>();
+    window_->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window_->Window));
+}
+
+void TestSave::cleanup() {
+    window_.reset();
+    dir_.reset();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// Runs first: nothing has been saved in this process before.
+void TestSave::dialogStartsInWorkingFolderThenRemembersChoice() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ziel.ordner")));
+    const QString chosen = dir_->filePath(QStringLiteral("ziel.ordner/bild.neu.png"));
+    QStringList folders;
+    QStringList lastNames;
+    const auto answer = [&](const std::optional<QString>& choice) {
+        return [&, choice](QWidget*, const QString& folder, const QString& lastName) {
+            folders << folder;
+            lastNames << lastName;
+            return choice;
+        };
+    };
+
+    TWindowExport first(&window_->Window, window_->Client);
+    first.SetSaveDialog(answer(chosen));
+    first.Save();
+    first.SetSaveDialog(answer(std::nullopt));
+    first.Save();
+
+    TWindow otherWindow;
+    TWindowExport second(&otherWindow.Window, otherWindow.Client);
+    second.SetSaveDialog(answer(std::nullopt));
+    second.Save();
+
+    const QString target = dir_->filePath(QStringLiteral("ziel.ordner"));
+    QCOMPARE(folders, (QStringList{QDir::currentPath(), target, target}));
+    QCOMPARE(lastNames, (QStringList{QString(), chosen, QString()}));
+    QCOMPARE(kubrix::SaveFolder(), target);
+    QCOMPARE(EntriesIn(target), QStringList{QStringLiteral("bild.jpg")});
+}
+
+void TestSave::savesWholeWindowAsCapturedBeforeDialog() {
+    TWindowExport exporter(&window_->Window, window_->Client);
+    exporter.SetSaveDialog([&](QWidget* parent, const QString&, const QString&) {
+        // Whatever happens once the dialog is up is not in the picture.
+        window_->Paint(Qt::blue);
+        return parent == &window_->Window
+                   ? std::optional<QString>(dir_->filePath(QStringLiteral("bild")))
+                   : std::nullopt;
+    });
+    TMessageBoxCatcher boxes;
+    exporter.Save();
+    QVERIFY(boxes.Boxes.empty());
+
+    const QImage picture(dir_->filePath(QStringLiteral("bild.jpg")));
+    QCOMPARE(window_->Window.frameGeometry(), QRect(0, 0, 800, 600));
+    QCOMPARE(picture.size(), QSize(800, 600));
+    // The red square sits below the menu bar: the picture holds the menu bar too.
+    const QPoint client = window_->ClientOrigin();
+    QVERIFY(client.y() > 10);
+    QVERIFY(IsRed(At(picture, client + QPoint(20, 20))));
+    QVERIFY(!IsRed(At(picture, client + QPoint(20, -5))));
+    QVERIFY(!IsRed(At(picture, client + QPoint(60, 20))));
+}
+
+void TestSave::cancelWritesNothing() {
+    TWindowExport exporter(&window_->Window, window_->Client);
+    exporter.SetSaveDialog([](QWidget*, const QString&, const QString&) { return std::nullopt; });
+    TMessageBoxCatcher boxes;
+    exporter.Save();
+    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(EntriesIn(dir_->path()).isEmpty());
+}
+
+void TestSave::existingFileIsReplacedWithoutQuestion() {
+    const QString path = dir_->filePath(QStringLiteral("Bild.jpg"));
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier file that is no picture");
+    }
+    TWindowExport exporter(&window_->Window, window_->Client);
+    exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
+        return std::optional<QString>(dir_->filePath(QStringLiteral("Bild.JPG")));
+    });
+    TMessageBoxCatcher boxes;
+    exporter.Save();
+    QVERIFY(boxes.Boxes.empty());
+    QCOMPARE(QImage(path).size(), QSize(800, 600));
+    QCOMPARE(EntriesIn(dir_->path()), QStringList{QStringLiteral("Bild.jpg")});
+}
+
+void TestSave::uncreatableFileGivesErrorBox_data() {
+    QTest::addColumn<QString>("chosen"); // below the temporary directory
+    QTest::addColumn<bool>("blockWithFile");
+    QTest::newRow("folder missing") << "fehlt/bild.neu.png" << false;
+    QTest::newRow("folder is a file") << "sperre/bild.neu.png" << true;
+}
+
+void TestSave::uncreatableFileGivesErrorBox() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, blockWithFile);
+    if (blockWithFile) {
+        QFile blocker(dir_->filePath(QStringLiteral("sperre")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = EntriesIn(dir_->path());
+    TWindowExport exporter(&window_->Window, window_->Client);
+    exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
+        return std::optional<QString>(dir_->filePath(chosen));
+    });
+    TMessageBoxCatcher boxes;
+    exporter.Save();
+
+    QCOMPARE(boxes.Boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Datei bild.jpg kann nicht erstellt werden"));
+    QVERIFY2(!boxes.Boxes[0].WaitCursor, "hourglass still up over the error box");
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(EntriesIn(dir_->path()), before);
+}
+
+void TestSave::failedWriteKeepsEarlierFileAndLeavesNothing() {
+    TWindowExport exporter(&window_->Window, window_->Client);
+    exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
+        return std::optional<QString>(dir_->filePath(QStringLiteral("bild.jpeg")));
+    });
+    exporter.Save();
+    const QString path = dir_->filePath(QStringLiteral("bild.jpg"));
+    const QByteArray earlier = ReadAll(path);
+    QVERIFY(!earlier.isEmpty());
+
+    bool hourglass = false;
+    exporter.SetFileWriter([&](QIODevice& file, const QByteArray& data) {
+        hourglass = QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        file.write(data.left(data.size() / 2));
+        return false;
+    });
+    window_->Paint(Qt::green);
+    TMessageBoxCatcher boxes;
+    exporter.Save();
+
+    QVERIFY2(hourglass, "no hourglass while writing");
+    QCOMPARE(boxes.Boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Datei bild.jpg kann nicht geschrieben werden"));
+    QVERIFY(!boxes.Boxes[0].WaitCursor);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(EntriesIn(dir_->path()), QStringList{QStringLiteral("bild.jpg")});
+}
+
+QTEST_MAIN(TestSave)
+#include "tst_save.moc"
