@@ -267,6 +267,9 @@ PlacedBody Normalise(const CellBody& body) {
 
 IndexedImage StartPicture(int width, int height, std::string_view title,
                           std::span<const CellBody> bodies) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("a start picture needs a positive width and height");
+    }
     IndexedImage image(width, height, kWhite);
     const int innerWidth = width - 2 * kMargin;
 

@@ -98,6 +98,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  StartPicture(456, 345, "KUBRIX 1", emptyBody));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(60, 345, "KUBRIX 1", {}));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(-1, 345, "KUBRIX 1", {}));
         const std::vector<CellBody> tower = {{{0, 0, 0}, {0, 0, 200}}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIX 1", tower));
     }
