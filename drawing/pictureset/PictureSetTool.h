@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PictureSet.h"
+#include "SetRules.h"
+
+#include <Body.h>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kubrix::drawing {
+
+// What a program adds to the generic tool: how its set is drawn from its catalogue, the rules'
+// parameters and the name of the generated function.
+struct PictureSetProgram {
+    std::string functionName; // e.g. "kubrix::Kubrix2Pictures"
+    SetRules rules;
+    std::function<PictureSet(const std::vector<Body>&)> build;
+};
+
+// Command line: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR]
+// Draws the set from the catalogue and checks every rule; each broken rule is reported on
+// `err` as "PICTURE: RULE: what is wrong", catalogue errors as "FILE:LINE: body NAME: ...".
+// The source (the pictures embedded as C++) is written only when every rule holds; --export
+// writes DIR/<WindowClass>/<Name>.bmp even for a broken set, so that it can be looked at.
+// Returns 0 when every rule holds, 1 when the catalogue or a rule fails, 2 for a usage error.
+int RunPictureSetTool(std::span<const std::string> args, const PictureSetProgram& program,
+                      std::ostream& out, std::ostream& err);
+
+int PictureSetToolMain(int argc, char** argv, const PictureSetProgram& program);
+
+} // namespace kubrix::drawing

@@ -1,0 +1,247 @@
+#include <BmpWriter.h>
+#include <Catalogue.h>
+#include <Frames.h>
+#include <PictureSet.h>
+#include <PictureSetTool.h>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SetRules.h>
+#include <ViewPictures.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace kubrix::drawing;
+
+using Breaker = std::function<void(PictureSet&)>;
+Q_DECLARE_METATYPE(Breaker)
+
+namespace {
+
+constexpr int kUnit = 4;
+
+// A bar of `length` cubes along x, one cell deep and high.
+Body Bar(const std::string& name, int length) {
+    Body body = MakeBody(name, length, 1, 1);
+    for (int x = 0; x < length; ++x) {
+        body.Set(x, 0, 0, Cell::Cube);
+    }
+    return body;
+}
+
+// Two cubes side by side, the right one a ramp: its Aufriss differs from a bar's by one line.
+Body BarWithRamp(const std::string& name) {
+    Body body = Bar(name, 2);
+    body.Set(1, 0, 0, Cell::UR);
+    return body;
+}
+
+Bitmap Aufriss(const Body& body, int width, int height) {
+    return FittedView(body, {ViewKind::Aufriss, kUnit, 0, 0, width, height, 0, 0});
+}
+
+PictureSlot Slot(const std::string& name, int width, int height, const std::string& strip = "W A") {
+    return {{"W", name}, PictureFormat::Mono, width, height, strip};
+}
+
+// A sound little set: three candidates of one strip and a sheet composed of two of them.
+PictureSet SoundSet() {
+    PictureSet set;
+    set.Add(Slot("A1", 9, 5), Aufriss(Bar("a", 2), 9, 5));
+    set.Add(Slot("A2", 13, 6), Aufriss(Bar("b", 3), 13, 6));
+    set.Add(Slot("A3", 9, 5), Aufriss(BarWithRamp("c"), 9, 5));
+    set.Add(Slot("Leer", 30, 12, ""), Bitmap(30, 12));
+    Bitmap sheet(30, 12);
+    sheet.Overlay(Aufriss(Bar("a", 2), 9, 5), 1, 1);
+    sheet.Overlay(Aufriss(Bar("b", 3), 13, 6), 12, 5);
+    set.Add(Slot("Given", 30, 12, ""), sheet);
+    set.RequireComposition(
+        {{"W", "Given"}, {"W", "Leer"}, {{{"W", "A1"}, 1, 1}, {{"W", "A2"}, 12, 5}}});
+    set.Add({{"V", "A1"}, PictureFormat::Mono, 9, 5, ""}, Aufriss(Bar("a", 2), 9, 5));
+    set.RequireSame({"W", "A1"}, {"V", "A1"});
+    return set;
+}
+
+std::string Joined(const std::vector<SetFailure>& failures) {
+    std::string text;
+    for (const SetFailure& failure : failures) {
+        text += ToString(failure) + "\n";
+    }
+    return text;
+}
+
+void WriteText(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString()) << text;
+}
+
+const char* const kTwoBars = "body a\nlayer 1\n  ## ##\nend\n"
+                             "body b\nlayer 1\n  ## ## ##\nend\n";
+
+// The tool's program for the tests: one strip with the Aufriss of every catalogue body, each
+// in a picture sized for a two-cell bar.
+PictureSetProgram BarsProgram() {
+    return {"test::Pictures", SetRules{kUnit}, [](const std::vector<Body>& bodies) {
+                PictureSet set;
+                for (const Body& body : bodies) {
+                    set.AddDrawn(Slot(body.name, 9, 5), [&] { return Aufriss(body, 9, 5); });
+                }
+                return set;
+            }};
+}
+
+} // namespace
+
+class PictureSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void soundSetHoldsEveryRule() {
+        const std::vector<SetFailure> failures = CheckPictureSet(SoundSet(), SetRules{kUnit});
+        QVERIFY2(failures.empty(), Joined(failures).c_str());
+    }
+
+    void brokenSetNamesPictureAndRule_data() {
+        QTest::addColumn<Breaker>("breakSet");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("two identical candidates") << Breaker([](PictureSet& set) {
+            set.Add(Slot("A4", 9, 5), Aufriss(Bar("d", 2), 9, 5));
+        }) << "W/A4: strip W A: identical to W/A1";
+        QTest::newRow("candidates a few pixels apart") << Breaker([](PictureSet& set) {
+            Bitmap almost = Aufriss(Bar("d", 2), 9, 5);
+            almost.SetBlack(2, 2);
+            set.Add(Slot("A4", 9, 5), almost);
+        }) << "W/A4: strip W A: differs from W/A1 in only 1 pixels (fewer than 4)";
+        QTest::newRow("wrong size")
+            << Breaker([](PictureSet& set) { set.Add(Slot("A4", 9, 5), Bitmap(10, 5)); })
+            << "W/A4: size: is 10x5, must be 9x5";
+        QTest::newRow("body larger than its picture")
+            << Breaker([](PictureSet& set) {
+                   set.AddDrawn(Slot("A4", 9, 5), [] { return Aufriss(Bar("long", 3), 9, 5); });
+               })
+            << "W/A4: body extents: body long: drawing of 13x5 pixels is larger than the picture "
+               "9x5";
+        QTest::newRow("body not spanning its picture")
+            << Breaker([](PictureSet& set) {
+                   set.AddDrawn(Slot("A4", 13, 5), [] { return Aufriss(Bar("short", 2), 13, 5); });
+               })
+            << "W/A4: body extents: body short: drawing of 9x5 pixels does not fill the picture "
+               "13x5";
+        QTest::newRow("indexed picture where 1-bit is required") << Breaker([](PictureSet& set) {
+            set.Add(Slot("A4", 9, 5, ""), IndexedImage(9, 5, 215));
+        }) << "W/A4: format: must be 1-bit black and white: 8 bits per pixel";
+        QTest::newRow("glyph without its transparent key")
+            << Breaker([](PictureSet& set) {
+                   set.Add({{"W", "btnLinks"}, PictureFormat::Glyph, 32, 16, ""},
+                           IndexedImage(32, 16, static_cast<std::uint8_t>(StandardColour::Blue)));
+               })
+            << "W/btnLinks: format: must be 4-bit glyph: bottom-left pixel (the transparent key) "
+               "is not olive";
+        QTest::newRow("composed picture off by one part") << Breaker([](PictureSet& set) {
+            set.RequireComposition({{"W", "Given"}, {"W", "Leer"}, {{{"W", "A1"}, 1, 1}}});
+        }) << "W/Given: composition: differs from W/Leer + W/A1 at (1, 1) in";
+        QTest::newRow("part outside the sheet") << Breaker([](PictureSet& set) {
+            set.RequireComposition({{"W", "Given"}, {"W", "Leer"}, {{{"W", "A2"}, 20, 5}}});
+        }) << "W/Given: composition: W/A2 at (20, 5) reaches outside W/Leer";
+        QTest::newRow("shared picture that differs") << Breaker([](PictureSet& set) {
+            set.RequireSame({"W", "A1"}, {"W", "A3"});
+        }) << "W/A3: same picture: must equal W/A1 but differs in";
+        QTest::newRow("shared picture missing") << Breaker([](PictureSet& set) {
+            set.RequireSame({"W", "A1"}, {"V", "A9"});
+        }) << "V/A9: same picture: needs V/A9, which is missing";
+        QTest::newRow("name given twice") << Breaker([](PictureSet& set) {
+            set.Add(Slot("A1", 9, 5), Aufriss(BarWithRamp("e"), 9, 5));
+        }) << "W/A1: name: given twice";
+    }
+
+    void brokenSetNamesPictureAndRule() {
+        QFETCH(Breaker, breakSet);
+        QFETCH(QString, expected);
+        PictureSet set = SoundSet();
+        breakSet(set);
+        const std::string failures = Joined(CheckPictureSet(set, SetRules{kUnit}));
+        QVERIFY2(failures.find(expected.toStdString()) != std::string::npos, failures.c_str());
+        QCOMPARE(std::count(failures.begin(), failures.end(), '\n'), 1);
+    }
+
+    void differentPixelsCountsBeyondTheSmallerPicture() {
+        Bitmap small(2, 2);
+        small.SetBlack(0, 0);
+        Bitmap large(3, 2);
+        large.SetBlack(0, 0);
+        large.SetBlack(2, 1);
+        QCOMPARE(DifferentPixels(small, large), 1);
+        QCOMPARE(DifferentPixels(large, small), 1);
+        QCOMPARE(DifferentPixels(small, Bitmap(3, 2)), 1);
+    }
+
+    void toolWritesSourceAndExportForSoundSet() {
+        QTemporaryDir dir;
+        const QString catalogue = dir.filePath("bodies.txt");
+        WriteText(catalogue, "body a\nlayer 1\n  ## ##\nend\nbody c\nlayer 1\n  ## UR\nend\n");
+        const std::string source = dir.filePath("out.cpp").toStdString();
+        const std::string exported = dir.filePath("export").toStdString();
+        const std::vector<std::string> args{
+            "--catalogue", catalogue.toStdString(), "--check", "--source", source, "--export",
+            exported};
+        std::ostringstream out, err;
+        const int status = RunPictureSetTool(args, BarsProgram(), out, err);
+        QVERIFY2(status == 0 && err.str().empty(), err.str().c_str());
+        std::ifstream generated(source);
+        const std::string text((std::istreambuf_iterator<char>(generated)),
+                               std::istreambuf_iterator<char>());
+        QVERIFY(text.find("test") != std::string::npos &&
+                text.find("Pictures()") != std::string::npos);
+        QCOMPARE(std::filesystem::file_size(exported + "/W/a.bmp"), WriteBmp1(Bitmap(9, 5)).size());
+        QVERIFY(std::filesystem::exists(exported + "/W/c.bmp"));
+    }
+
+    void toolFailsWithoutSourceForBrokenSet_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("catalogue error passes through")
+            << "body a\nlayer 1\n  ## ##\nend\nbody b\nlayer 1\n  ## XX\nend\n"
+            << "bodies.txt:7: body b: ";
+        QTest::newRow("body larger than its picture")
+            << QString(kTwoBars) << "W/b: body extents: body b: drawing of 13x5 pixels";
+        QTest::newRow("identical candidates")
+            << "body a\nlayer 1\n  ## ##\nend\nbody b\nlayer 1\n  ## ##\nend\n"
+            << "W/b: strip W A: identical to W/a";
+    }
+
+    void toolFailsWithoutSourceForBrokenSet() {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        WriteText(dir.filePath("bodies.txt"), catalogue.toStdString());
+        const std::string source = dir.filePath("out.cpp").toStdString();
+        const std::vector<std::string> args{"--catalogue", dir.filePath("bodies.txt").toStdString(),
+                                            "--source", source};
+        std::ostringstream out, err;
+        QCOMPARE(RunPictureSetTool(args, BarsProgram(), out, err), 1);
+        QVERIFY2(err.str().find(expected.toStdString()) != std::string::npos, err.str().c_str());
+        QVERIFY(!std::filesystem::exists(source));
+    }
+
+    void toolRejectsIncompleteCommandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no catalogue") << QStringList{"--check"};
+        QTest::newRow("option without value") << QStringList{"--catalogue", "x", "--source"};
+        QTest::newRow("unknown option") << QStringList{"--catalogue", "x", "--verbose"};
+    }
+
+    void toolRejectsIncompleteCommandLine() {
+        QFETCH(QStringList, args);
+        std::vector<std::string> list;
+        for (const QString& arg : args) {
+            list.push_back(arg.toStdString());
+        }
+        std::ostringstream out, err;
+        QCOMPARE(RunPictureSetTool(list, BarsProgram(), out, err), 2);
+        QVERIFY(err.str().find("usage:") != std::string::npos);
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureSetTest)
+#include "PictureSetTest.moc"
