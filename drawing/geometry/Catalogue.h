@@ -18,7 +18,7 @@ public:
 
 // Text format, one file per program:
 //
-//   # comment (also after the content of a line, as a token starting with '#' other than ##)
+//   # comment        also after a line's content: from a token starting with one '#' on
 //   body NAME        name: any non-space token, unique in the file
 //   layer 1          layers from the ground up, numbered 1, 2, ... without gaps
 //     ## ## .. UF    one row per y, back row first, front row (y = 0) last;

@@ -13,7 +13,8 @@ using Point3i = std::array<int, 3>;
 struct Segment3 {
     Point3i a;
     Point3i b;
-    auto operator<=>(const Segment3&) const = default;
+    bool operator==(const Segment3&) const = default;
+    bool operator<(const Segment3& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
 // Every unit cell edge and face diagonal along which the body's surface is not flat: creases

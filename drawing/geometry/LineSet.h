@@ -2,7 +2,6 @@
 
 #include "Rational.h"
 
-#include <compare>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@ enum class LineStyle { Visible, Hidden };
 struct Point2 {
     Rational x;
     Rational y;
-    auto operator<=>(const Point2&) const = default;
+    bool operator==(const Point2&) const = default;
+    bool operator<(const Point2& o) const { return x != o.x ? x < o.x : y < o.y; }
 };
 
 // A straight line piece with from < to (lexicographically by x, then y).
@@ -22,7 +22,13 @@ struct Line2 {
     Point2 from;
     Point2 to;
     LineStyle style = LineStyle::Visible;
-    auto operator<=>(const Line2&) const = default;
+    bool operator==(const Line2&) const = default;
+    bool operator<(const Line2& o) const {
+        if (from != o.from) {
+            return from < o.from;
+        }
+        return to != o.to ? to < o.to : style < o.style;
+    }
 };
 
 std::string ToString(const Line2& line);

@@ -15,7 +15,8 @@ inline constexpr int kDashOff = 3;
 struct Pixel {
     int x = 0;
     int y = 0;
-    auto operator<=>(const Pixel&) const = default;
+    bool operator==(const Pixel&) const = default;
+    bool operator<(const Pixel& o) const { return x != o.x ? x < o.x : y < o.y; }
 };
 
 // Rounds each coordinate to the nearest pixel, exact halves toward +infinity.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -33,7 +32,10 @@ public:
     Rational& operator-=(const Rational& b) { return *this = *this - b; }
 
     friend bool operator==(const Rational&, const Rational&) = default;
-    friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
+    friend bool operator<(const Rational& a, const Rational& b);
+    friend bool operator>(const Rational& a, const Rational& b) { return b < a; }
+    friend bool operator<=(const Rational& a, const Rational& b) { return !(b < a); }
+    friend bool operator>=(const Rational& a, const Rational& b) { return !(a < b); }
 
     std::string ToString() const;
 
@@ -42,8 +44,8 @@ private:
     std::int64_t den_ = 1;
 };
 
-// (a.num + b.num) / (a.den + b.den): strictly between a and b when they differ, and with a far
-// smaller denominator than the arithmetic mean, which keeps repeated splitting cheap.
-Rational Mediant(const Rational& a, const Rational& b);
+// The fraction with the smallest denominator strictly between a < b. Picking it instead of the
+// arithmetic mean keeps the numbers of repeated splitting small.
+Rational SimplestBetween(const Rational& a, const Rational& b);
 
 } // namespace kubrix::drawing

@@ -23,7 +23,8 @@ struct EdgePiece {
 // Splits every edge into maximal pieces of constant visibility for a parallel projection along
 // `direction` (from the viewer into the scene). A point is hidden iff the open ray from it
 // toward the viewer passes through the interior of the solid; touching or running along the
-// surface does not hide. Edges parallel to the direction are dropped.
+// surface does not hide. Edges parallel to the direction are dropped. `edges` must hold all of
+// FeatureEdges(body): they are also the outlines where visibility can change.
 std::vector<EdgePiece> SplitByVisibility(const Body& body, const std::vector<Segment3>& edges,
                                          const Vector3i& direction);
 

@@ -1,0 +1,231 @@
+#include "Catalogue.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace kubrix::drawing {
+
+namespace {
+
+std::vector<std::string_view> Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t pos = 0;
+    while (true) {
+        pos = text.find_first_not_of(" \t\r", pos);
+        if (pos == std::string_view::npos) {
+            return tokens;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \t\r", pos), text.size());
+        tokens.push_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+// A comment starts at the first token beginning with one '#'; tokens beginning with "##" are
+// cells (or malformed cells), never comments.
+std::string_view WithoutComment(std::string_view line) {
+    for (std::string_view token : Tokens(line)) {
+        if (token.front() == '#' && (token.size() == 1 || token[1] != '#')) {
+            line = line.substr(0, static_cast<std::size_t>(token.data() - line.data()));
+            break;
+        }
+    }
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+struct PendingBody {
+    std::string name;
+    int line = 0;
+    std::vector<std::vector<std::vector<Cell>>> layers; // layer, row (back first), x
+    std::vector<int> layerLines;
+};
+
+class Parser {
+public:
+    Parser(std::istream& in, std::string fileName) : in_(in), fileName_(std::move(fileName)) {}
+
+    std::vector<Body> Run() {
+        std::string text;
+        while (std::getline(in_, text)) {
+            ++line_;
+            ParseLine(WithoutComment(text));
+        }
+        if (body_) {
+            Fail("missing \"end\" at the end of the file");
+        }
+        return std::move(bodies_);
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what, int line = 0) const {
+        std::string where = fileName_ + ":" + std::to_string(line ? line : line_) + ": ";
+        if (body_) {
+            where += "body " + body_->name + ": ";
+        }
+        throw CatalogueError(where + what);
+    }
+
+    void ParseLine(std::string_view content) {
+        if (content.empty()) {
+            return;
+        }
+        const auto tokens = Tokens(content);
+        const std::string_view keyword = tokens.front();
+        if (keyword == "body") {
+            StartBody(tokens);
+        } else if (!body_) {
+            Fail("\"" + std::string(content) + "\" outside a body (expected \"body NAME\")");
+        } else if (keyword == "layer") {
+            StartLayer(tokens);
+        } else if (keyword == "end") {
+            if (tokens.size() != 1) {
+                Fail("malformed line \"" + std::string(content) + "\"");
+            }
+            EndBody();
+        } else {
+            AddRow(content, tokens);
+        }
+    }
+
+    void StartBody(const std::vector<std::string_view>& tokens) {
+        if (body_) {
+            Fail("missing \"end\" before the next \"body\"");
+        }
+        if (tokens.size() != 2) {
+            Fail("malformed body line (expected \"body NAME\")");
+        }
+        body_ = PendingBody{std::string(tokens[1]), line_, {}, {}};
+        if (!names_.insert(body_->name).second) {
+            Fail("duplicate body name");
+        }
+    }
+
+    void StartLayer(const std::vector<std::string_view>& tokens) {
+        const std::string expected = std::to_string(body_->layers.size() + 1);
+        if (tokens.size() != 2) {
+            Fail("malformed layer line (expected \"layer " + expected + "\")");
+        }
+        if (tokens[1] != expected) {
+            Fail("layer " + std::string(tokens[1]) + " where layer " + expected + " was expected");
+        }
+        CheckLastLayer();
+        body_->layers.emplace_back();
+        body_->layerLines.push_back(line_);
+    }
+
+    void AddRow(std::string_view content, const std::vector<std::string_view>& tokens) {
+        if (body_->layers.empty()) {
+            Fail("row before the first layer line");
+        }
+        std::vector<Cell> row;
+        for (std::string_view token : tokens) {
+            if (token.size() != 2) {
+                Fail("malformed row \"" + std::string(content) +
+                     "\" (cells are two characters separated by single spaces)");
+            }
+            const auto cell = CellFromCode(token);
+            if (!cell) {
+                Fail("unknown cell code \"" + std::string(token) + "\"");
+            }
+            row.push_back(*cell);
+        }
+        if (content.size() != 3 * tokens.size() - 1) {
+            Fail("malformed row \"" + std::string(content) +
+                 "\" (cells are separated by single spaces)");
+        }
+        const auto& first = body_->layers.front();
+        const std::size_t columns = first.empty() ? row.size() : first.front().size();
+        if (row.size() != columns) {
+            Fail("ragged row: " + std::to_string(row.size()) + " cells where the body has " +
+                 std::to_string(columns));
+        }
+        body_->layers.back().push_back(std::move(row));
+    }
+
+    void CheckLastLayer() const {
+        if (body_->layers.empty()) {
+            return;
+        }
+        const std::size_t rows = body_->layers.back().size();
+        const int line = body_->layerLines.back();
+        if (rows == 0) {
+            Fail("layer " + std::to_string(body_->layers.size()) + " has no rows", line);
+        }
+        const std::size_t expected = body_->layers.front().size();
+        if (rows != expected) {
+            Fail("ragged layers: layer " + std::to_string(body_->layers.size()) + " has " +
+                     std::to_string(rows) + " rows, layer 1 has " + std::to_string(expected),
+                 line);
+        }
+    }
+
+    void EndBody() {
+        CheckLastLayer();
+        const auto& layers = body_->layers;
+        const int sizeZ = static_cast<int>(layers.size());
+        const int sizeY = layers.empty() ? 0 : static_cast<int>(layers.front().size());
+        const int sizeX = sizeY == 0 ? 0 : static_cast<int>(layers.front().front().size());
+        Body body = MakeBody(body_->name, sizeX, sizeY, sizeZ);
+        for (int z = 0; z < sizeZ; ++z) {
+            for (int row = 0; row < sizeY; ++row) {
+                for (int x = 0; x < sizeX; ++x) {
+                    body.Set(x, sizeY - 1 - row, z,
+                             layers[static_cast<std::size_t>(z)][static_cast<std::size_t>(row)]
+                                   [static_cast<std::size_t>(x)]);
+                }
+            }
+        }
+        const std::string defect = BodyDefect(body);
+        if (!defect.empty()) {
+            Fail(defect, body_->line);
+        }
+        bodies_.push_back(std::move(body));
+        body_.reset();
+    }
+
+    std::istream& in_;
+    std::string fileName_;
+    int line_ = 0;
+    std::optional<PendingBody> body_;
+    std::set<std::string> names_;
+    std::vector<Body> bodies_;
+};
+
+} // namespace
+
+std::vector<Body> ParseCatalogue(std::istream& in, const std::string& fileName) {
+    return Parser(in, fileName).Run();
+}
+
+std::vector<Body> ParseCatalogueFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw CatalogueError(path + ": cannot open the catalogue");
+    }
+    return ParseCatalogue(in, path);
+}
+
+std::string FormatBody(const Body& body) {
+    std::ostringstream out;
+    out << "body " << body.name << "\n";
+    for (int z = 0; z < body.sizeZ; ++z) {
+        out << "layer " << z + 1 << "\n";
+        for (int y = body.sizeY - 1; y >= 0; --y) {
+            out << " ";
+            for (int x = 0; x < body.sizeX; ++x) {
+                out << " " << CellCode(body.At(x, y, z));
+            }
+            out << "\n";
+        }
+    }
+    out << "end\n";
+    return out.str();
+}
+
+} // namespace kubrix::drawing
