@@ -1,0 +1,21 @@
+#pragma once
+
+#include <Body.h>
+#include <PictureSet.h>
+#include <SetRules.h>
+#include <vector>
+
+namespace kubrix::program2 {
+
+inline constexpr int kUnitPx = 19;
+// One unit of depth in the Frontalriss: 9 pixels to the right and 9 up.
+inline constexpr int kObliqueOffset = 9;
+
+// Candidates of one strip differ at least by one cell edge's length of pixels.
+inline constexpr drawing::SetRules kRules{kUnitPx};
+
+// Every picture of Kubrix2 drawn from the bodies of program2/bodies.txt, with the rules that
+// tie the pictures of its four windows together.
+drawing::PictureSet BuildKubrix2PictureSet(const std::vector<drawing::Body>& catalogue);
+
+} // namespace kubrix::program2
