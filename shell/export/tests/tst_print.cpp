@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
@@ -86,6 +87,29 @@ int Count(const QByteArray& text, const QByteArray& what) {
     return static_cast<int>(text.count(what));
 }
 
+// The uncompressed content streams of a PDF file written by Qt.
+QByteArray PageContent(const QByteArray& pdf) {
+    QByteArray content;
+    const QRegularExpression streams(QStringLiteral("/FlateDecode\\s*>>\\s*stream\\r?\\n"));
+    for (const QRegularExpressionMatch& match : streams.globalMatch(QString::fromLatin1(pdf))) {
+        const qsizetype start = match.capturedEnd();
+        const QByteArray packed = pdf.mid(start, pdf.indexOf("endstream", start) - start);
+        content += qUncompress(QByteArray::fromHex("00100000") + packed);
+    }
+    return content;
+}
+
+// Scale and offset of the last "sx 0 0 sy tx ty cm" operators in a content stream.
+QList<QList<double>> Matrices(const QByteArray& content) {
+    QList<QList<double>> matrices;
+    const QRegularExpression cm(QStringLiteral("(\\S+) 0 0 (\\S+) (\\S+) (\\S+) cm"));
+    for (const QRegularExpressionMatch& match : cm.globalMatch(QString::fromLatin1(content))) {
+        matrices << QList<double>{match.captured(1).toDouble(), match.captured(2).toDouble(),
+                                  match.captured(3).toDouble(), match.captured(4).toDouble()};
+    }
+    return matrices;
+}
+
 } // namespace
 
 class TestPrint : public QObject {
@@ -96,6 +120,7 @@ private slots:
     void fitKeepsProportionsOnPrintableArea();
     void pageShowsImageStretchedAtTopLeft_data();
     void pageShowsImageStretchedAtTopLeft();
+    void printsClientAreaOnOnePage_data();
     void printsClientAreaOnOnePage();
     void cancelledDialogPrintsNothing();
     void printErrorIsReported();
@@ -150,7 +175,20 @@ void TestPrint::pageShowsImageStretchedAtTopLeft() {
 
 // Prints a window into a PDF file: one page holding one image of the client area's size
 // (menu bar not included), placed at the printable area's corner in the fitted size.
+void TestPrint::printsClientAreaOnOnePage_data() {
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QSize>("printable"); // A4 at 600 dpi less 10 mm margins
+    QTest::addColumn<QSize>("placed");
+    QTest::newRow("portrait: as wide as the page")
+        << QPageLayout::Portrait << QSize(4492, 6551) << QSize(4492, 3142);
+    QTest::newRow("landscape: as high as the page")
+        << QPageLayout::Landscape << QSize(6551, 4492) << QSize(6422, 4492);
+}
+
 void TestPrint::printsClientAreaOnOnePage() {
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QSize, printable);
+    QFETCH(QSize, placed);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
     QMainWindow window;
@@ -162,7 +200,7 @@ void TestPrint::printsClientAreaOnOnePage() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     TWindowExport exporter(&window, client);
-    QSize printable;
+    QSize pagePrintable;
     bool dialogShown = false;
     exporter.SetPrintDialog([&](QPrinter& printer, QWidget* parent) {
         dialogShown = parent == &window;
@@ -170,9 +208,9 @@ void TestPrint::printsClientAreaOnOnePage() {
         printer.setOutputFileName(pdf);
         printer.setResolution(600);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageOrientation(orientation);
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        printable = printer.pageRect(QPrinter::DevicePixel).toRect().size();
+        pagePrintable = printer.pageRect(QPrinter::DevicePixel).toRect().size();
         return true;
     });
     TMessageBoxCatcher boxes;
@@ -189,7 +227,17 @@ void TestPrint::printsClientAreaOnOnePage() {
     QCOMPARE(Count(content, "/Subtype /Image"), 1);
     QVERIFY(content.contains("/Width 792"));
     QVERIFY(content.contains("/Height 554"));
-    QCOMPARE(PrintFit(QSize(792, 554), printable).width(), printable.width());
+
+    // Qt draws the image as a unit square scaled to its size (last matrix) after the
+    // painter's own matrix (the one before): the fitted size at the printable area's corner.
+    QCOMPARE(pagePrintable, printable);
+    const QList<QList<double>> matrices = Matrices(PageContent(content));
+    QVERIFY(matrices.size() >= 2);
+    QCOMPARE(matrices.last(), (QList<double>{792, -554, 0, 554}));
+    const QList<double> scale = matrices.at(matrices.size() - 2);
+    QCOMPARE(QSize(qRound(scale[0] * 792), qRound(scale[1] * 554)), placed);
+    QCOMPARE(scale[2], 0.0);
+    QCOMPARE(scale[3], 0.0);
 }
 
 void TestPrint::cancelledDialogPrintsNothing() {
