@@ -8,6 +8,14 @@ namespace kubrix::drawing {
 
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on literal + std::string at -O3.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted.push_back('"');
+    return quoted;
+}
+
 std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t pos = 0;
@@ -80,12 +88,12 @@ private:
         if (keyword == "body") {
             StartBody(tokens);
         } else if (!body_) {
-            Fail("\"" + std::string(content) + "\" outside a body (expected \"body NAME\")");
+            Fail(Quoted(content) + " outside a body (expected \"body NAME\")");
         } else if (keyword == "layer") {
             StartLayer(tokens);
         } else if (keyword == "end") {
             if (tokens.size() != 1) {
-                Fail("malformed line \"" + std::string(content) + "\"");
+                Fail("malformed line " + Quoted(content));
             }
             EndBody();
         } else {
@@ -126,18 +134,17 @@ private:
         std::vector<Cell> row;
         for (std::string_view token : tokens) {
             if (token.size() != 2) {
-                Fail("malformed row \"" + std::string(content) +
-                     "\" (cells are two characters separated by single spaces)");
+                Fail("malformed row " + Quoted(content) +
+                     " (cells are two characters separated by single spaces)");
             }
             const auto cell = CellFromCode(token);
             if (!cell) {
-                Fail("unknown cell code \"" + std::string(token) + "\"");
+                Fail("unknown cell code " + Quoted(token));
             }
             row.push_back(*cell);
         }
         if (content.size() != 3 * tokens.size() - 1) {
-            Fail("malformed row \"" + std::string(content) +
-                 "\" (cells are separated by single spaces)");
+            Fail("malformed row " + Quoted(content) + " (cells are separated by single spaces)");
         }
         const auto& first = body_->layers.front();
         const std::size_t columns = first.empty() ? row.size() : first.front().size();

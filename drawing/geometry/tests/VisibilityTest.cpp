@@ -79,7 +79,7 @@ std::vector<Body> RandomBodies(int count) {
     std::uniform_int_distribution<int> pick(0, 19);
     std::vector<Body> bodies;
     while (static_cast<int>(bodies.size()) < count) {
-        Body body = MakeBody("r" + std::to_string(bodies.size()), 2, 2, 2);
+        Body body = MakeBody(std::to_string(bodies.size()), 2, 2, 2);
         for (auto& cell : body.cells) {
             const int p = pick(random);
             cell = p < 7 ? Cell::Empty : p < 12 ? Cell::Cube : static_cast<Cell>(2 + p % 12);
@@ -178,8 +178,9 @@ private slots:
 
     // Brute-force cross-check of the exact splitting on small random bodies of cubes and wedges.
     void agreesWithSampling() {
-        const std::vector<Vector3i> directions{{0, 1, 0},   {0, 0, -1}, {1, 0, 0},
-                                               {-1, 2, -1}, {1, 2, -1}, {-3, 5, -2}};
+        // The three orthographic views, obliques as the pictures use them, and a skew one.
+        const std::vector<Vector3i> directions{{0, 1, 0},  {0, 0, -1},   {1, 0, 0},  {-1, 2, -1},
+                                               {1, 2, -1}, {-9, 19, -7}, {-3, 5, -2}};
         int checked = 0;
         for (const Body& body : RandomBodies(30)) {
             const SamplingOracle oracle(body);
