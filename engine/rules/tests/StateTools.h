@@ -44,10 +44,12 @@ inline char* toString(const TSnapshot& s) {
     return QTest::toString(text.c_str());
 }
 
-// Steps one strip rightwards until it shows the candidate; false when a step is refused.
+// Steps one strip rightwards until it shows the candidate; false when a step is refused or
+// a full round never shows it.
 inline bool StepTo(TExerciseState& state, int strip, int candidate) {
-    while (state.Candidate(strip) != candidate) {
-        if (!state.Step(strip, TDirection::Right)) {
+    const int count = state.Config().Selectors.at(static_cast<size_t>(strip)).CandidateCount;
+    for (int steps = 0; state.Candidate(strip) != candidate; ++steps) {
+        if (steps == count || !state.Step(strip, TDirection::Right)) {
             return false;
         }
     }

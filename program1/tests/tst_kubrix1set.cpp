@@ -1,0 +1,150 @@
+// The Kubrix1 picture set: its own rules fail the build, naming the picture and the rule.
+#include "Kubrix1Set.h"
+
+#include <Catalogue.h>
+#include <Kubrix1Exercises.h>
+#include <QtTest>
+#include <SetRules.h>
+
+using namespace kubrix;
+using namespace kubrix::program1;
+
+namespace {
+
+TIndexRows Rows(std::span<const TViewIndexRow> table) {
+    TIndexRows rows;
+    for (const TViewIndexRow& row : table) {
+        rows.push_back({row.Aufriss, row.Grundriss});
+    }
+    return rows;
+}
+
+const std::vector<drawing::Body>& Catalogue() {
+    static const std::vector<drawing::Body> bodies = drawing::ParseCatalogueFile(KUBRIX1_CATALOGUE);
+    return bodies;
+}
+
+drawing::Body& Named(std::vector<drawing::Body>& bodies, const std::string& name) {
+    return *std::find_if(bodies.begin(), bodies.end(),
+                         [&](const drawing::Body& body) { return body.name == name; });
+}
+
+QStringList Failures(const drawing::PictureSet& set) {
+    QStringList failures;
+    for (const drawing::SetFailure& failure : drawing::CheckPictureSet(set, kRules)) {
+        failures << QString::fromStdString(drawing::ToString(failure));
+    }
+    return failures;
+}
+
+} // namespace
+
+class TestKubrix1Set : public QObject {
+    Q_OBJECT
+
+private slots:
+    void Names_data();
+    void Names();
+    void DistinctPositions_data();
+    void DistinctPositions();
+    void BrokenSet_data();
+    void BrokenSet();
+};
+
+void TestKubrix1Set::Names_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first easy Frontalriss") << int(TStoreView::Fr) << 1 << 1 << "imgFrL01";
+    QTest::newRow("hard Aufriss 25") << int(TStoreView::Ar) << 2 << 25 << "imgArS25";
+    QTest::newRow("easy Grundriss 25 does not exist, keeps small i")
+        << int(TStoreView::Gr) << 1 << 25 << "imgGrL25";
+    QTest::newRow("hard Grundriss 24") << int(TStoreView::Gr) << 2 << 24 << "imgGrS24";
+    QTest::newRow("hard Grundriss 25 capital I") << int(TStoreView::Gr) << 2 << 25 << "ImgGrS25";
+}
+
+void TestKubrix1Set::Names() {
+    QFETCH(int, view);
+    QFETCH(int, difficulty);
+    QFETCH(int, k);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(StoreName(static_cast<TStoreView>(view), difficulty, k)), name);
+}
+
+void TestKubrix1Set::DistinctPositions_data() {
+    QTest::addColumn<QString>("pictures"); // one letter per picture, equal letters equal pictures
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("all different") << "abc" << QList<int>{1, 2, 3};
+    QTest::newRow("repeat keeps first position") << "abab" << QList<int>{1, 2, 1, 2};
+    QTest::newRow("late repeat of an early picture") << "abcda" << QList<int>{1, 2, 3, 4, 1};
+    QTest::newRow("new picture after repeats continues without gap")
+        << "aabac" << QList<int>{1, 1, 2, 1, 3};
+}
+
+void TestKubrix1Set::DistinctPositions() {
+    QFETCH(QString, pictures);
+    QFETCH(QList<int>, positions);
+    std::vector<drawing::Bitmap> bitmaps;
+    for (const QChar letter : pictures) {
+        drawing::Bitmap bitmap(8, 1);
+        bitmap.SetBlack(letter.unicode() - 'a', 0);
+        bitmaps.push_back(bitmap);
+    }
+    std::vector<const drawing::Bitmap*> refs;
+    for (const drawing::Bitmap& bitmap : bitmaps) {
+        refs.push_back(&bitmap);
+    }
+    const std::vector<int> found = program1::DistinctPositions(refs);
+    QCOMPARE(QList<int>(found.begin(), found.end()), positions);
+}
+
+void TestKubrix1Set::BrokenSet_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("expected"); // each must be among the failures
+    QTest::newRow("as shipped: no failure") << "" << QStringList{};
+    QTest::newRow("table splits a group")
+        << "table L13 Aufriss 13"
+        << QStringList{"TfrmBilder/imgArL13: view index table: is distinct picture 12 of imgArL, "
+                       "ViewIndexTableL gives 13"};
+    QTest::newRow("body leaves its Aufriss group")
+        << "L13 notch filled"
+        << QStringList{"TfrmBilder/imgArL: identity groups: drawn 12=23, wanted 12=13=23"};
+    QTest::newRow("two equal Frontalrisse") << "S02 as S01" << QStringList{"TfrmBilder/imgFrS02"};
+    QTest::newRow("body too large for its picture")
+        << "L01 six wide" << QStringList{"TfrmBilder/imgArL01", "does not fit"};
+}
+
+void TestKubrix1Set::BrokenSet() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, expected);
+    std::vector<drawing::Body> bodies = Catalogue();
+    TIndexRows tableL = Rows(ViewIndexTableL);
+    if (change == "table L13 Aufriss 13") {
+        tableL[12][0] = 13;
+    } else if (change == "L13 notch filled") {
+        drawing::Body& body = Named(bodies, "L13");
+        body =
+            drawing::WithCell(body, 1, 2, 2, drawing::Cell::Cube); // the back wall loses its notch
+    } else if (change == "S02 as S01") {
+        Named(bodies, "S02") = drawing::Renamed(Named(bodies, "S01"), "S02");
+    } else if (change == "L01 six wide") {
+        drawing::Body wide = drawing::MakeBody("L01", 6, 1, 1);
+        for (int x = 0; x < 6; ++x) {
+            wide.Set(x, 0, 0, drawing::Cell::Cube);
+        }
+        Named(bodies, "L01") = wide;
+    }
+    const QStringList failures = Failures(BuildKubrix1Set(bodies, tableL, Rows(ViewIndexTableS)));
+    if (expected.isEmpty()) {
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        return;
+    }
+    const QString all = failures.join('\n');
+    for (const QString& part : expected) {
+        QVERIFY2(all.contains(part), qPrintable(part + " not in:\n" + all));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestKubrix1Set)
+#include "tst_kubrix1set.moc"
