@@ -21,11 +21,12 @@ struct PictureSetProgram {
 };
 
 // Command line: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR]
-// Draws the set from the catalogue and checks every rule; each broken rule is reported on
-// `err` as "PICTURE: RULE: what is wrong", catalogue errors as "FILE:LINE: body NAME: ...".
-// The source (the pictures embedded as C++) is written only when every rule holds; --export
-// writes DIR/<WindowClass>/<Name>.bmp even for a broken set, so that it can be looked at.
-// Returns 0 when every rule holds, 1 when the catalogue or a rule fails, 2 for a usage error.
+// Draws the set from the catalogue and always checks every rule (--check alone writes nothing);
+// each broken rule is reported on `err` as "PICTURE: RULE: what is wrong", catalogue errors as
+// "FILE:LINE: body NAME: ...". The source (the pictures embedded as C++) is written only when every
+// rule holds; --export writes DIR/<WindowClass>/<Name>.bmp even for a broken set, so that it can be
+// looked at. Returns 0 when every rule holds, 1 when the catalogue or a rule fails, 2 for a usage
+// error.
 int RunPictureSetTool(std::span<const std::string> args, const PictureSetProgram& program,
                       std::ostream& out, std::ostream& err);
 

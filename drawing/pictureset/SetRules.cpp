@@ -78,17 +78,18 @@ Rgb8 PaletteEntry(std::span<const std::uint8_t> bytes, std::size_t index) {
     return {bytes[at + 2], bytes[at + 1], bytes[at]};
 }
 
-// The palette index of the bottom-left pixel: the first pixel of the first stored row.
-std::size_t BottomLeftIndex(std::span<const std::uint8_t> bytes, const BmpHeader& header) {
+// The colour of the bottom-left pixel, the first pixel of the first stored row; none when its
+// index lies outside the palette.
+std::optional<Rgb8> BottomLeftColour(std::span<const std::uint8_t> bytes, const BmpHeader& header,
+                                     int paletteEntries) {
     const std::uint8_t first = bytes[header.pixelOffset];
-    switch (header.bitsPerPixel) {
-    case 1:
-        return first >> 7;
-    case 4:
-        return first >> 4;
-    default:
-        return first;
+    const int index = header.bitsPerPixel == 1   ? first >> 7
+                      : header.bitsPerPixel == 4 ? first >> 4
+                                                 : first;
+    if (index >= paletteEntries) {
+        return std::nullopt;
     }
+    return PaletteEntry(bytes, static_cast<std::size_t>(index));
 }
 
 // Size and format of one written picture; empty when both hold.
@@ -116,8 +117,8 @@ std::vector<SetFailure> CheckFile(const PictureSlot& slot, std::span<const std::
     if (header->bitsPerPixel != rule.bitsPerPixel || header->compression != 0) {
         wrong = std::to_string(header->bitsPerPixel) + " bits per pixel" +
                 (header->compression != 0 ? ", compressed" : "");
-    } else if (header->height <= 0) {
-        wrong = "rows not stored bottom-up";
+    } else if (header->width <= 0 || header->height <= 0) {
+        wrong = "no pixels, or rows not stored bottom-up";
     } else if (header->pixelOffset != paletteEnd || header->fileSize != bytes.size() ||
                bytes.size() != expectedSize) {
         wrong = "file of " + std::to_string(bytes.size()) + " bytes, pixels at " +
@@ -128,10 +129,10 @@ std::vector<SetFailure> CheckFile(const PictureSlot& slot, std::span<const std::
                 PaletteEntry(bytes, 1) != Rgb8{255, 255, 255})) {
         wrong = "palette is not black, white";
     } else if (slot.format == PictureFormat::Glyph &&
-               PaletteEntry(bytes, BottomLeftIndex(bytes, *header)) != Rgb8{128, 128, 0}) {
+               BottomLeftColour(bytes, *header, rule.paletteEntries) != Rgb8{128, 128, 0}) {
         wrong = "bottom-left pixel (the transparent key) is not olive";
     } else if (slot.format == PictureFormat::Start &&
-               PaletteEntry(bytes, BottomLeftIndex(bytes, *header)) != Rgb8{255, 255, 255}) {
+               BottomLeftColour(bytes, *header, rule.paletteEntries) != Rgb8{255, 255, 255}) {
         wrong = "bottom-left pixel (the transparent key) is not white";
     }
     if (!wrong.empty()) {
