@@ -21,16 +21,19 @@ enum class ViewKind { Aufriss, Grundriss, Kreuzriss, Frontalriss };
 // Places a view of a body into a picture of width x height pixels.
 //
 // The drawing's box is the projection of the body's OccupiedBox, enclosed in the smallest
-// axis-parallel rectangle; (originX, originY) is the pixel of that rectangle's top-left corner.
-// A grid line at unit coordinate u lies on pixel origin + u * unitPx, so a box of e cells spans
-// e * unitPx + 1 pixels. The corner of the box drawn at the origin is:
-//   Aufriss     left top (x = minX, z = maxZ)
-//   Grundriss   left back (x = minX, y = maxY)
-//   Kreuzriss   back top (y = maxY, z = maxZ)
-//   Frontalriss for obliqueDx >= 0 the left edge is the front left vertical edge and the top edge
-//               the back top edge; for obliqueDx < 0 the left edge is the back left vertical edge
-//               (so with obliqueDy >= 0 the origin is the back left top corner).
-// obliqueDx and obliqueDy only matter for the Frontalriss.
+// axis-parallel rectangle; (originX, originY) is the pixel of that rectangle's top-left corner,
+// and DrawingSize gives its size. Picture x grows to the right, y downwards. A grid line at unit
+// coordinate u lies on pixel origin + u * unitPx, so a box of e cells spans e * unitPx + 1
+// pixels. Where the origin lies on the body's box:
+//   Aufriss      the left top edge (x = minX, z = maxZ)
+//   Grundriss    the left back edge (x = minX, y = maxY)
+//   Kreuzriss    the back top edge (y = maxY, z = maxZ)
+//   Frontalriss  with obliqueDy > 0 (depth receding upwards): the rectangle's top side touches the
+//                back top edge; its left side touches the front left vertical edge when
+//                obliqueDx >= 0 and the back left vertical edge when obliqueDx < 0, so for
+//                obliqueDx < 0 the origin is the back left top corner itself.
+// In the Frontalriss a point (x, y, z) of the body lands obliqueDx * y pixels further right and
+// obliqueDy * y pixels further up than (x, 0, z). obliqueDx and obliqueDy only matter there.
 struct ViewSpec {
     ViewKind kind = ViewKind::Aufriss;
     int unitPx = 1;
@@ -60,7 +63,7 @@ PixelSize DrawingSize(const Body& body, const ViewSpec& spec);
 std::vector<Line2> ViewLines(const Body& body, const ViewSpec& spec);
 
 // The view rasterised into a width x height picture. Throws ViewError naming the body when the
-// drawing's box does not fit the picture or the spec is unusable.
+// drawing's box does not fit the picture or unitPx is not positive.
 Bitmap RenderView(const Body& body, const ViewSpec& spec);
 
 // Linear map from grid points to picture pixels (before the origin shift), y downwards, and the
