@@ -148,9 +148,9 @@ void TfrmAuswertung::FormActivate(std::uint16_t bodiesUsed, std::uint16_t correc
 void TfrmAuswertung::FitOuterSize() {
     winId();
     QWindow* window = windowHandle();
-    if (!watching_) {
+    if (window != watched_) {
         window->installEventFilter(this);
-        watching_ = true;
+        watched_ = window;
     }
     const QMargins frame = window->frameMargins();
     resize(OuterSize.shrunkBy(frame));

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QWindow;
 class QPushButton;
 
 namespace kubrix {
@@ -48,7 +49,7 @@ private:
     TPause pause_;
     int percent_ = 0;
     bool positioned_ = false;
-    bool watching_ = false;
+    QWindow* watched_ = nullptr;
     bool animating_ = false;
     bool queued_ = false;
     bool again_ = false;

@@ -101,8 +101,8 @@ private slots:
     void pauseAndCloseCaptionDependOnProgram();
     void gaugesReachTheScreenAtEveryStepLabelsAfterTheRun();
     void secondShowingKeepsButtonAndPlace();
-    void exposeDuringRunGivesExactlyOneMoreRun_data();
-    void exposeDuringRunGivesExactlyOneMoreRun();
+    void repaintRequestDuringRunGivesExactlyOneMoreRun_data();
+    void repaintRequestDuringRunGivesExactlyOneMoreRun();
     void windowHasOuterSizeAndIsCentredOverMainWindow();
     void escapeDoesNotClose();
     void labelsUseBoldSixteenPixelArialMetrics();
@@ -273,21 +273,29 @@ void TestAuswertung::secondShowingKeepsButtonAndPlace() {
     QCOMPARE(TextOf(form, "pFalsch"), QStringLiteral("2 / 2"));
 }
 
-void TestAuswertung::exposeDuringRunGivesExactlyOneMoreRun_data() {
+void TestAuswertung::repaintRequestDuringRunGivesExactlyOneMoreRun_data() {
+    QTest::addColumn<bool>("resize");
     QTest::addColumn<bool>("handledDuringRun");
-    QTest::newRow("expose handled while the run pauses") << true;
-    QTest::newRow("expose queued behind the blocked run") << false;
+    QTest::newRow("expose handled while the run pauses") << false << true;
+    QTest::newRow("expose queued behind the blocked run") << false << false;
+    QTest::newRow("resize handled while the run pauses") << true << true;
 }
 
-void TestAuswertung::exposeDuringRunGivesExactlyOneMoreRun() {
+void TestAuswertung::repaintRequestDuringRunGivesExactlyOneMoreRun() {
+    QFETCH(bool, resize);
     QFETCH(bool, handledDuringRun);
     TfrmAuswertung form(1);
     TShowing showing(form);
     const std::vector<TStep> steps = showing.Run(2, 1, 10, [&](int step) {
         if (step == 4) {
             QWindow* window = form.windowHandle();
-            QCoreApplication::postEvent(window, new QExposeEvent(QRect(QPoint(), window->size())));
-            QCoreApplication::postEvent(window, new QExposeEvent(QRect(0, 0, 5, 5)));
+            if (resize) {
+                form.resize(form.size() + QSize(20, 10));
+            } else {
+                QCoreApplication::postEvent(window,
+                                            new QExposeEvent(QRect(QPoint(), window->size())));
+                QCoreApplication::postEvent(window, new QExposeEvent(QRect(0, 0, 5, 5)));
+            }
             if (handledDuringRun) {
                 QCoreApplication::processEvents();
             }

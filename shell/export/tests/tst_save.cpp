@@ -3,10 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -85,6 +88,7 @@ private slots:
     void uncreatableFileGivesErrorBox_data();
     void uncreatableFileGivesErrorBox();
     void failedWriteKeepsEarlierFileAndLeavesNothing();
+    void realDialogOffersJpegFilterAndLastName();
 
 private:
     std::unique_ptr<TWindow> window_;
@@ -248,6 +252,63 @@ void TestSave::failedWriteKeepsEarlierFileAndLeavesNothing() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(ReadAll(path), earlier);
     QCOMPARE(EntriesIn(dir_->path()), QStringList{QStringLiteral("bild.jpg")});
+}
+
+// The program's own dialog, answered from a timer: one filter, no overwrite question, and
+// the name chosen last offered again.
+void TestSave::realDialogOffersJpegFilterAndLastName() {
+    struct TSeen {
+        QStringList Filters;
+        bool Save = false;
+        bool AsksBeforeReplacing = true;
+        QString Folder;
+        QStringList Offered;
+    };
+    std::vector<TSeen> seen;
+    QString answer;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (dialog && dialog->isVisible()) {
+                seen.push_back({dialog->nameFilters(),
+                                dialog->acceptMode() == QFileDialog::AcceptSave,
+                                !dialog->testOption(QFileDialog::DontConfirmOverwrite),
+                                dialog->directory().absolutePath(), dialog->selectedFiles()});
+                if (answer.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(answer);
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+            }
+        }
+    });
+    answerer.start(20);
+
+    // Another window saved into the temporary folder before.
+    TWindowExport other(&window_->Window, window_->Client);
+    other.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
+        return std::optional<QString>(dir_->filePath(QStringLiteral("anderes")));
+    });
+    other.Save();
+
+    TWindowExport exporter(&window_->Window, window_->Client);
+    const QString chosen = dir_->filePath(QStringLiteral("bild.neu"));
+    answer = chosen;
+    exporter.Save();
+    answer.clear();
+    exporter.Save();
+
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0].Filters, QStringList{QStringLiteral("JPEG-Grafikdatei (*.jpg)")});
+    QVERIFY(seen[0].Save);
+    QVERIFY(!seen[0].AsksBeforeReplacing);
+    QCOMPARE(seen[0].Folder, dir_->path());
+    QVERIFY(seen[0].Offered.isEmpty() || QFileInfo(seen[0].Offered.first()).isDir());
+    QCOMPARE(seen[1].Offered, QStringList{chosen});
+    QCOMPARE(EntriesIn(dir_->path()),
+             (QStringList{QStringLiteral("anderes.jpg"), QStringLiteral("bild.jpg")}));
 }
 
 QTEST_MAIN(TestSave)
