@@ -4,10 +4,10 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace kubrix::drawing {
@@ -132,9 +132,12 @@ std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures,
     std::vector<std::size_t> arrayOf;
     if (!pictures.empty()) {
         out << "namespace {\n\n";
-        std::map<std::vector<std::uint8_t>, std::size_t> arrays; // content -> array number
+        // content -> array number; a string key because GCC 12 at -O3 warns falsely on
+        // comparing byte vectors
+        std::unordered_map<std::string, std::size_t> arrays;
         for (const EmbeddedPicture& picture : pictures) {
-            const auto [found, added] = arrays.try_emplace(picture.Bmp, arrays.size());
+            const auto [found, added] = arrays.try_emplace(
+                std::string(picture.Bmp.begin(), picture.Bmp.end()), arrays.size());
             arrayOf.push_back(found->second);
             if (added) {
                 out << "const unsigned char kBmp" << found->second << "[] = {\n";
