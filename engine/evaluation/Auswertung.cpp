@@ -107,10 +107,10 @@ TfrmAuswertung::TfrmAuswertung(int program, QWidget* parent)
 
     const Qt::Alignment top = Qt::AlignHCenter | Qt::AlignTop;
     lblAnzahl_ = MakeLabel(drawnAfterAnimation_, "lblAnzahl", QRect(10, 10, 361, 20), Green, top);
-    label1_ = MakeLabel(drawnAfterAnimation_, "Label1", QRect(105, layout.LabelTop, 71, 21), Navy,
-                        top, QStringLiteral("Richtig"));
-    label2_ = MakeLabel(drawnAfterAnimation_, "Label2", QRect(205, layout.LabelTop, 71, 21), Maroon,
-                        top, QStringLiteral("Falsch"));
+    MakeLabel(drawnAfterAnimation_, "Label1", QRect(105, layout.LabelTop, 71, 21), Navy, top,
+              QStringLiteral("Richtig"));
+    MakeLabel(drawnAfterAnimation_, "Label2", QRect(205, layout.LabelTop, 71, 21), Maroon, top,
+              QStringLiteral("Falsch"));
     pRichtig_ = MakePanel(drawnAfterAnimation_, "pRichtig",
                           QRect(100, layout.PanelTop, 81, layout.PanelHeight), Navy);
     pFalsch_ = MakePanel(drawnAfterAnimation_, "pFalsch",

@@ -55,8 +55,6 @@ private:
     bool again_ = false;
 
     QLabel* lblAnzahl_;
-    QLabel* label1_;
-    QLabel* label2_;
     TGauge* richtig_;
     TGauge* falsch_;
     QLabel* pRichtig_;
