@@ -89,12 +89,13 @@ private slots:
                 const long double product = quotient * 100.0L;
                 const int reference = static_cast<int>(std::nearbyintl(product));
                 const int percent = PercentRight(std::uint16_t(correct), std::uint16_t(total));
-                QVERIFY2(percent == reference,
-                         qPrintable(QStringLiteral("%1 of %2: %3, expected %4")
-                                        .arg(correct)
-                                        .arg(total)
-                                        .arg(percent)
-                                        .arg(reference)));
+                if (percent != reference) {
+                    QFAIL(qPrintable(QStringLiteral("%1 of %2: %3, expected %4")
+                                         .arg(correct)
+                                         .arg(total)
+                                         .arg(percent)
+                                         .arg(reference)));
+                }
                 differFromExact += percent != ExactPercent(correct, total) ? 1 : 0;
             }
         }
