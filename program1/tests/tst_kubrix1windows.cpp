@@ -260,26 +260,29 @@ void TestKubrix1Windows::FrontalrissAfterHarderOpening() {
 
 void TestKubrix1Windows::Captions_data() {
     QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("designed");
     QTest::addColumn<QString>("caption");
+    const QString fr = QStringLiteral("Kubrix 1 (Frontalriss erkennen):");
+    const QString gr = QStringLiteral("Kubrix 1 (Grund- und Aufriss erkennen):");
     QTest::newRow("Frontalrisse 1")
-        << int(TMenuEntry::Frontalriss1) << "Kubrix 1 (Frontalriss erkennen): Schwierigkeit 1";
+        << int(TMenuEntry::Frontalriss1) << fr << fr + " Schwierigkeit 1";
     QTest::newRow("Frontalrisse 2")
-        << int(TMenuEntry::Frontalriss2) << "Kubrix 1 (Frontalriss erkennen): Schwierigkeit 2";
-    QTest::newRow("Normalrisse 1") << int(TMenuEntry::Normalriss1)
-                                   << "Kubrix 1 (Grund- und Aufriss erkennen): Schwierigkeit 1";
-    QTest::newRow("Normalrisse 2") << int(TMenuEntry::Normalriss2)
-                                   << "Kubrix 1 (Grund- und Aufriss erkennen): Schwierigkeit 2";
+        << int(TMenuEntry::Frontalriss2) << fr << fr + " Schwierigkeit 2";
+    QTest::newRow("Normalrisse 1") << int(TMenuEntry::Normalriss1) << gr << gr + " Schwierigkeit 1";
+    QTest::newRow("Normalrisse 2") << int(TMenuEntry::Normalriss2) << gr << gr + " Schwierigkeit 2";
 }
 
 void TestKubrix1Windows::Captions() {
     QFETCH(int, entry);
+    QFETCH(QString, designed);
     QFETCH(QString, caption);
     TKubrix1Program program(Pictures(), {1024, 768}, random_);
-    // The menu entries carry the difficulty; open the other difficulty first.
     const auto menuEntry = static_cast<TMenuEntry>(entry);
     const auto other = static_cast<TMenuEntry>(entry ^ 1);
     TExerciseWindow& window =
         entry < 2 ? static_cast<TExerciseWindow&>(program.Frontalriss()) : program.Normalriss();
+    QCOMPARE(window.windowTitle(), designed);
+    // The menu entries carry the difficulty; open the other difficulty first.
     program.Menu().Open(other);
     window.close();
     program.Menu().Open(menuEntry);

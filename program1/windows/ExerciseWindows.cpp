@@ -106,7 +106,11 @@ TKubrix1Window::TKubrix1Window(const TExerciseWindowTable& table,
                                const TStoreLists& store)
     // Built for difficulty 2, whose strips are the longest.
     : TExerciseWindow(table, *configs[1], pictures, state, mainWindow), globals_(globals),
-      store_(store), configs_(configs) {}
+      store_(store), windowClass_(table.WindowClass), configs_(configs) {
+    // As designed the caption names the exercise only; each opening adds the difficulty.
+    const QString caption = windowTitle();
+    setWindowTitle(caption.left(caption.indexOf(QLatin1Char(':')) + 1));
+}
 
 const TExerciseConfig& TKubrix1Window::Prepare() {
     if (globals_.MaximizeOn800x600) {
@@ -131,10 +135,9 @@ void TKubrix1Window::Copy(const QLabel* from, QLabel* to) {
 }
 
 std::vector<QLabel*> TKubrix1Window::Slots(const QString& prefix, int count) const {
-    const QString cls = QStringLiteral("T") + objectName();
     std::vector<QLabel*> controls;
     for (int k = 1; k <= count; ++k) {
-        const QString name = SlotName(cls, prefix.toLatin1().constData(), k);
+        const QString name = SlotName(windowClass_, prefix.toLatin1().constData(), k);
         auto* slot = ClientArea()->findChild<QLabel*>(name);
         if (slot == nullptr) {
             throw std::logic_error("no picture slot " + name.toStdString());

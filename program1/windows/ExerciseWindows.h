@@ -42,6 +42,7 @@ protected:
     const TStoreLists& store_;
 
 private:
+    QString windowClass_;
     std::array<const TExerciseConfig*, 2> configs_;
 };
 
