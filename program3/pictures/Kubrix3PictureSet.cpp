@@ -80,7 +80,11 @@ constexpr int kStartHeight = 345;
 const std::array<const char*, 3> kStartBodies{"K3-L04", "K3-S07", "K3-L06"};
 
 std::string TwoDigits(int k) {
-    return (k < 10 ? "0" : "") + std::to_string(k);
+    std::string text = std::to_string(k);
+    if (text.size() < 2) {
+        text.insert(0, 1, '0');
+    }
+    return text;
 }
 
 std::string KindLabel(TViewKind kind) {
