@@ -79,7 +79,10 @@ std::string IdentityGroups(const std::vector<int>& positions) {
         }
         text += text.empty() ? "" : "; ";
         for (std::size_t i = 0; i < group.size(); ++i) {
-            text += (i == 0 ? "" : "=") + Number2(group[i]);
+            if (i > 0) {
+                text += '=';
+            }
+            text += Number2(group[i]);
         }
     }
     return text.empty() ? "none" : text;
