@@ -1,17 +1,12 @@
 #include "Kubrix2Windows.h"
 
+#include "Kubrix2Exercises.h"
+
 #include <array>
 #include <set>
+#include <stdexcept>
 
-namespace kubrix2 {
-
-using kubrix::TBorderKind;
-using kubrix::TCandidateStrip;
-using kubrix::TExerciseWindowTable;
-using kubrix::TLayoutFamily;
-using kubrix::TPicturePlace;
-using kubrix::TViewKind;
-using kubrix::TViewLabel;
+namespace kubrix::program2 {
 
 namespace {
 
@@ -110,9 +105,20 @@ std::span<const TExerciseWindowTable, 4> WindowTables() {
     return tables;
 }
 
-const kubrix::TMenuRow& MenuRow() {
-    static const kubrix::TMenuRow row{QStringLiteral("Frontalriss"), QStringLiteral("Normalrisse")};
+const TMenuRow& MenuRow() {
+    static const TMenuRow row{QStringLiteral("Frontalriss"), QStringLiteral("Normalrisse")};
     return row;
 }
 
-} // namespace kubrix2
+TProgramDefinition Kubrix2Program(std::span<const TPictureEntry> pictures) {
+    std::array<const TExerciseConfig*, 4> configs{};
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        configs[i] = FindKubrix2Exercise(WindowTables()[i].WindowClass.toStdString());
+        if (configs[i] == nullptr) {
+            throw std::logic_error("no configuration for a Kubrix2 window");
+        }
+    }
+    return {2, MenuRow(), pictures, WindowTables(), configs};
+}
+
+} // namespace kubrix::program2

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "MenuWindow.h"
+#include "ProgramEntry.h"
 #include "WindowTable.h"
 
 #include <span>
 
-namespace kubrix2 {
+namespace kubrix::program2 {
 
 // The four exercise windows in menu order: TKX2FL, TKX2FS, TKX2GL, TKX2GS.
-std::span<const kubrix::TExerciseWindowTable, 4> WindowTables();
+std::span<const TExerciseWindowTable, 4> WindowTables();
 
-const kubrix::TMenuRow& MenuRow();
+const TMenuRow& MenuRow();
 
-} // namespace kubrix2
+// Kubrix2 on the given pictures: its menu, its four windows and their configurations.
+TProgramDefinition Kubrix2Program(std::span<const TPictureEntry> pictures);
+
+} // namespace kubrix::program2

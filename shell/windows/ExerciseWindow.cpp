@@ -108,6 +108,7 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowTable& table, const TExerc
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(kClientSize);
     BuildControls(pictures);
+    export_ = std::make_unique<TWindowExport>(this, client_);
 
     const QSize designed(kClientSize.width(), kClientSize.height() + menuBar_->height());
     if (table.Border == TBorderKind::FixedSingle) {
@@ -124,9 +125,12 @@ void TExerciseWindow::BuildMenu() {
     QAction* schliessen = menuBar_->addAction(QStringLiteral("&Schließen"));
     schliessen->setObjectName(QStringLiteral("Schliessen"));
     connect(schliessen, &QAction::triggered, this, &TExerciseWindow::SchliessenClick);
-    menuBar_->addAction(QStringLiteral("&Drucken"))->setObjectName(QStringLiteral("Drucken"));
-    menuBar_->addAction(QStringLiteral("Speichern (*.&JPG)"))
-        ->setObjectName(QStringLiteral("Grafik"));
+    QAction* drucken = menuBar_->addAction(QStringLiteral("&Drucken"));
+    drucken->setObjectName(QStringLiteral("Drucken"));
+    connect(drucken, &QAction::triggered, this, [this] { export_->Print(); });
+    QAction* grafik = menuBar_->addAction(QStringLiteral("Speichern (*.&JPG)"));
+    grafik->setObjectName(QStringLiteral("Grafik"));
+    connect(grafik, &QAction::triggered, this, [this] { export_->Save(); });
     // The height a single row of entries needs; the bar never wraps the client area down.
     menuBar_->setFixedHeight(menuBar_->sizeHint().height());
 }
@@ -363,6 +367,11 @@ void TExerciseWindow::Render() {
                 button->setEnabled(enabled);
             }
         }
+    }
+    // Without a focused control, activating the window would focus the first button in the
+    // chain; the client area keeps the focus instead, so Enter goes to the default button.
+    if (focusWidget() == nullptr) {
+        client_->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "ExerciseState.h"
 #include "PictureCatalog.h"
+#include "WindowExport.h"
 #include "WindowTable.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -35,6 +37,8 @@ public:
     // The area below the menu bar, designed as 792 x 554.
     QWidget* ClientArea() const { return client_; }
     QMenuBar* MainMenu() const { return menuBar_; }
+    // Print and save ("&Drucken", "Speichern (*.&JPG)"); tests replace its dialogs.
+    TWindowExport& Export() { return *export_; }
 
 protected:
     // Runs at every opening before Start; yields the configuration to start.
@@ -74,6 +78,7 @@ private:
     QLabel* lblText2_ = nullptr;
     QPushButton* btnNeu_ = nullptr;
     QPushButton* btnOk_ = nullptr;
+    std::unique_ptr<TWindowExport> export_;
     std::vector<QPushButton*> arrows_;
     std::vector<std::vector<QLabel*>> given_;      // [body - 1]
     std::vector<std::vector<QLabel*>> candidates_; // [strip][candidate - 1]

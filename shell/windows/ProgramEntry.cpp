@@ -1,16 +1,28 @@
 #include "ProgramEntry.h"
 
-#include "Auswertung.h"
-#include "ExerciseWindow.h"
 #include "Random.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <memory>
-#include <vector>
 
 namespace kubrix {
+
+TProgramWindows::TProgramWindows(const TProgramDefinition& program, IRandomSource& random)
+    : pictures_(program.Pictures), menu_(program.Menu, pictures_), state_(random),
+      evaluation_(program.Program, &menu_) {
+    std::array<TExerciseWindow*, 4> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto& window = windows_.emplace_back(std::make_unique<TExerciseWindow>(
+            program.Windows[i], *program.Configs[i], pictures_, state_, &menu_));
+        window->SetEvaluation([this](const TExerciseState& closing) {
+            evaluation_.Run(closing.BodiesUsed(), closing.CorrectAnswers(),
+                            closing.TotalAttempts());
+        });
+        entries[i] = window.get();
+    }
+    menu_.SetExercises(entries);
+}
 
 void InstallGermanTranslations(QApplication& application) {
     auto* translator = new QTranslator(&application);
@@ -25,28 +37,13 @@ int RunProgram(const char* executable, const TProgramDefinition& program) {
     char* argv[] = {const_cast<char*>(executable), nullptr};
     QApplication application(argc, argv);
     InstallGermanTranslations(application);
-    // The menu window ends the program; the exercise windows it hides behind do not count.
+    // Only the menu window ends the program, not the moment it hides behind an exercise.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const TPictureCatalog pictures(program.Pictures);
-    TfrmMenu menu(program.Menu, pictures);
-    TExerciseState state(ProgramRandom()); // seeds the program's generator, once
-    TfrmAuswertung evaluation(program.Program, &menu);
-
-    std::vector<std::unique_ptr<TExerciseWindow>> windows;
-    std::array<TExerciseWindow*, 4> entries{};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto& window = windows.emplace_back(std::make_unique<TExerciseWindow>(
-            program.Windows[i], *program.Configs[i], pictures, state, &menu));
-        window->SetEvaluation([&evaluation](const TExerciseState& closing) {
-            evaluation.Run(closing.BodiesUsed(), closing.CorrectAnswers(), closing.TotalAttempts());
-        });
-        entries[i] = window.get();
-    }
-    menu.SetExercises(entries);
-    QObject::connect(&menu, &TfrmMenu::Closed, &application, &QApplication::quit);
-
-    menu.show();
+    // The program's one generator is seeded here, when the windows are created.
+    TProgramWindows windows(program, ProgramRandom());
+    QObject::connect(&windows.Menu(), &TfrmMenu::Closed, &application, &QApplication::quit);
+    windows.Menu().show();
     return QApplication::exec();
 }
 

@@ -1,0 +1,16 @@
+// Kubrix2 started as its program entry starts it, up to the first paint of the menu window.
+#include "FirstPaint.h"
+#include "Kubrix2Pictures.h"
+#include "Kubrix2Windows.h"
+#include "ProgramEntry.h"
+#include "Random.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    kubrix::InstallGermanTranslations(application);
+    kubrix::TProgramWindows windows(kubrix::program2::Kubrix2Program(kubrix::Kubrix2Pictures()),
+                                    kubrix::ProgramRandom());
+    TFirstPaint probe(windows.Menu());
+    windows.Menu().show();
+    return QApplication::exec();
+}
