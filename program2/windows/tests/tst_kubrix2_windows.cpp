@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace kubrix;
 using namespace kubrix::test;
@@ -339,6 +341,24 @@ private slots:
         }
         QVERIFY(!exercise.isVisible());
         QVERIFY(kubrix2_->Menu().isVisible());
+    }
+
+    // Saving a picture of the window goes through its menu and leaves the exercise alone.
+    void saveLeavesTheExerciseAlone() {
+        TExerciseWindow& exercise = Open("Frontalriss1", "TKX2FL", {3, 5});
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        exercise.Export().SetSaveDialog(
+            [&](QWidget*, const QString&, const QString&) -> std::optional<QString> {
+                return folder.filePath(QStringLiteral("bild.png"));
+            });
+        exercise.MainMenu()->findChild<QAction*>(QStringLiteral("Grafik"))->trigger();
+        const QImage saved(folder.filePath(QStringLiteral("bild.jpg")));
+        QCOMPARE(saved.size(), exercise.frameGeometry().size());
+        QVERIFY(exercise.isVisible());
+        QCOMPARE(Counters(exercise), (QStringList{"1", "0", "0"}));
+        QCOMPARE(VisiblePictures(exercise), Names({"BL03", "BR05"}));
+        QCOMPARE(EnabledButtons(exercise), QStringLiteral("arrows,ok"));
     }
 
     // Every opening starts afresh, whatever the last exercise left; the window comes back
