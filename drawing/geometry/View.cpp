@@ -43,8 +43,8 @@ Rect BoxRect(const Body& body, const Projection& projection) {
     return rect;
 }
 
-void CheckSpec(const Body& body, const ViewSpec& spec) {
-    if (spec.unitPx <= 0) {
+void CheckSpec(const Body& body, const ViewSpec& viewSpec) {
+    if (viewSpec.unitPx <= 0) {
         throw ViewError("body " + body.name + ": unitPx must be positive");
     }
     if (OccupiedBox(body).IsEmpty()) {
@@ -54,9 +54,9 @@ void CheckSpec(const Body& body, const ViewSpec& spec) {
 
 } // namespace
 
-Projection ProjectionFor(const ViewSpec& spec) {
-    const int u = spec.unitPx;
-    switch (spec.kind) {
+Projection ProjectionFor(const ViewSpec& viewSpec) {
+    const int u = viewSpec.unitPx;
+    switch (viewSpec.kind) {
     case ViewKind::Aufriss:
         return {{u, 0, 0}, {0, 0, -u}, {0, 1, 0}};
     case ViewKind::Grundriss:
@@ -66,24 +66,24 @@ Projection ProjectionFor(const ViewSpec& spec) {
     case ViewKind::Frontalriss:
         break;
     }
-    const int dx = spec.obliqueDx;
-    const int dy = spec.obliqueDy;
+    const int dx = viewSpec.obliqueDx;
+    const int dy = viewSpec.obliqueDy;
     const int g = std::gcd(std::gcd(u, dx), dy);
     return {{u, dx, 0}, {0, -dy, -u}, {-dx / g, u / g, -dy / g}};
 }
 
-PixelSize DrawingSize(const Body& body, const ViewSpec& spec) {
-    CheckSpec(body, spec);
-    const Rect rect = BoxRect(body, ProjectionFor(spec));
+PixelSize DrawingSize(const Body& body, const ViewSpec& viewSpec) {
+    CheckSpec(body, viewSpec);
+    const Rect rect = BoxRect(body, ProjectionFor(viewSpec));
     return {rect.right - rect.left + 1, rect.bottom - rect.top + 1};
 }
 
-std::vector<Line2> ViewLines(const Body& body, const ViewSpec& spec) {
-    CheckSpec(body, spec);
-    const Projection projection = ProjectionFor(spec);
+std::vector<Line2> ViewLines(const Body& body, const ViewSpec& viewSpec) {
+    CheckSpec(body, viewSpec);
+    const Projection projection = ProjectionFor(viewSpec);
     const Rect rect = BoxRect(body, projection);
-    const Rational shiftX(spec.originX - rect.left);
-    const Rational shiftY(spec.originY - rect.top);
+    const Rational shiftX(viewSpec.originX - rect.left);
+    const Rational shiftY(viewSpec.originY - rect.top);
     const auto toPicture = [&](const Segment3& edge, const Rational& t) {
         const Rational x0 = Apply(projection.row0, edge.a);
         const Rational y0 = Apply(projection.row1, edge.a);
@@ -99,18 +99,19 @@ std::vector<Line2> ViewLines(const Body& body, const ViewSpec& spec) {
     return MergeLines(pieces);
 }
 
-Bitmap RenderView(const Body& body, const ViewSpec& spec) {
-    const PixelSize size = DrawingSize(body, spec);
-    if (spec.originX < 0 || spec.originY < 0 || spec.originX + size.width > spec.width ||
-        spec.originY + size.height > spec.height) {
+Bitmap RenderView(const Body& body, const ViewSpec& viewSpec) {
+    const PixelSize size = DrawingSize(body, viewSpec);
+    if (viewSpec.originX < 0 || viewSpec.originY < 0 ||
+        viewSpec.originX + size.width > viewSpec.width ||
+        viewSpec.originY + size.height > viewSpec.height) {
         throw ViewError("body " + body.name + ": the drawing of " + std::to_string(size.width) +
                         " x " + std::to_string(size.height) + " pixels at (" +
-                        std::to_string(spec.originX) + ", " + std::to_string(spec.originY) +
-                        ") does not fit the picture of " + std::to_string(spec.width) + " x " +
-                        std::to_string(spec.height));
+                        std::to_string(viewSpec.originX) + ", " + std::to_string(viewSpec.originY) +
+                        ") does not fit the picture of " + std::to_string(viewSpec.width) + " x " +
+                        std::to_string(viewSpec.height));
     }
-    Bitmap bitmap(spec.width, spec.height);
-    DrawLines(bitmap, ViewLines(body, spec));
+    Bitmap bitmap(viewSpec.width, viewSpec.height);
+    DrawLines(bitmap, ViewLines(body, viewSpec));
     return bitmap;
 }
 

@@ -57,14 +57,14 @@ struct PixelSize {
 };
 
 // Pixels the drawing's box needs (independent of width, height and origin).
-PixelSize DrawingSize(const Body& body, const ViewSpec& spec);
+PixelSize DrawingSize(const Body& body, const ViewSpec& viewSpec);
 
 // The view as exact lines in picture pixels (origin applied), canonical (see MergeLines).
-std::vector<Line2> ViewLines(const Body& body, const ViewSpec& spec);
+std::vector<Line2> ViewLines(const Body& body, const ViewSpec& viewSpec);
 
 // The view rasterised into a width x height picture. Throws ViewError naming the body when the
 // drawing's box does not fit the picture or unitPx is not positive.
-Bitmap RenderView(const Body& body, const ViewSpec& spec);
+Bitmap RenderView(const Body& body, const ViewSpec& viewSpec);
 
 // Linear map from grid points to picture pixels (before the origin shift), y downwards, and the
 // viewing direction: the direction from the viewer into the scene, mapped to (0, 0).
@@ -73,6 +73,6 @@ struct Projection {
     std::array<int, 3> row1; // picture y = row1 . p
     std::array<int, 3> direction;
 };
-Projection ProjectionFor(const ViewSpec& spec);
+Projection ProjectionFor(const ViewSpec& viewSpec);
 
 } // namespace kubrix::drawing

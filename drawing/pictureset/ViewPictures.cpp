@@ -12,33 +12,48 @@ std::string SizeText(int width, int height) {
 
 } // namespace
 
-Bitmap FittedView(const Body& body, ViewSpec spec) {
-    const PixelSize drawing = DrawingSize(body, spec);
-    const int spareX = spec.width - drawing.width;
-    const int spareY = spec.height - drawing.height;
+Bitmap FittedView(const Body& body, ViewSpec viewSpec) {
+    const PixelSize drawing = DrawingSize(body, viewSpec);
+    const int spareX = viewSpec.width - drawing.width;
+    const int spareY = viewSpec.height - drawing.height;
     if (spareX < 0 || spareY < 0 || spareX > 1 || spareY > 1) {
         throw ViewError("body " + body.name + ": drawing of " +
                         SizeText(drawing.width, drawing.height) +
                         (spareX < 0 || spareY < 0 ? " pixels is larger than the picture "
                                                   : " pixels does not fill the picture ") +
-                        SizeText(spec.width, spec.height));
+                        SizeText(viewSpec.width, viewSpec.height));
     }
-    spec.originX = 0;
-    spec.originY = 0;
-    return RenderView(body, spec);
+    viewSpec.originX = 0;
+    viewSpec.originY = 0;
+    return RenderView(body, viewSpec);
 }
 
-Bitmap CenteredView(const Body& body, ViewSpec spec, int inset) {
-    const PixelSize drawing = DrawingSize(body, spec);
-    if (drawing.width > spec.width - 2 * inset || drawing.height > spec.height - 2 * inset) {
+Bitmap CenteredView(const Body& body, ViewSpec viewSpec, int inset) {
+    const PixelSize drawing = DrawingSize(body, viewSpec);
+    if (drawing.width > viewSpec.width - 2 * inset ||
+        drawing.height > viewSpec.height - 2 * inset) {
         throw ViewError("body " + body.name + ": drawing of " +
                         SizeText(drawing.width, drawing.height) + " pixels does not fit inside " +
-                        SizeText(spec.width, spec.height) + " with " + std::to_string(inset) +
-                        " pixels to spare");
+                        SizeText(viewSpec.width, viewSpec.height) + " with " +
+                        std::to_string(inset) + " pixels to spare");
     }
-    spec.originX = (spec.width - drawing.width) / 2;
-    spec.originY = (spec.height - drawing.height) / 2;
-    return RenderView(body, spec);
+    viewSpec.originX = (viewSpec.width - drawing.width) / 2;
+    viewSpec.originY = (viewSpec.height - drawing.height) / 2;
+    return RenderView(body, viewSpec);
+}
+
+CellBody OccupiedCells(const Body& body) {
+    CellBody cells;
+    for (int z = 0; z < body.sizeZ; ++z) {
+        for (int y = 0; y < body.sizeY; ++y) {
+            for (int x = 0; x < body.sizeX; ++x) {
+                if (body.At(x, y, z) != Cell::Empty) {
+                    cells.push_back({x, y, z});
+                }
+            }
+        }
+    }
+    return cells;
 }
 
 } // namespace kubrix::drawing

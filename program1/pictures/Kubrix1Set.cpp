@@ -134,20 +134,6 @@ const Body* Named(const std::vector<Body>& bodies, const std::string& name) {
     return nullptr;
 }
 
-drawing::CellBody OccupiedCells(const Body& body) {
-    drawing::CellBody cells;
-    for (int z = 0; z < body.sizeZ; ++z) {
-        for (int y = 0; y < body.sizeY; ++y) {
-            for (int x = 0; x < body.sizeX; ++x) {
-                if (body.At(x, y, z) != drawing::Cell::Empty) {
-                    cells.push_back({x, y, z});
-                }
-            }
-        }
-    }
-    return cells;
-}
-
 void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
     for (const TDifficulty& difficulty : kDifficulties) {
         for (const TStoreKind& kind : kKinds) {
@@ -167,17 +153,17 @@ void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
                     set.Fail({"catalogue", "bodies", "body " + bodyName + " is missing"});
                 }
                 set.AddDrawn(slot, [&] {
-                    drawing::ViewSpec spec;
-                    spec.kind = kind.Kind;
-                    spec.unitPx = difficulty.Scale.UnitPx;
-                    spec.obliqueDx = difficulty.Scale.Oblique;
-                    spec.obliqueDy = difficulty.Scale.Oblique;
-                    spec.width = slot.width;
-                    spec.height = slot.height;
+                    drawing::ViewSpec viewSpec;
+                    viewSpec.kind = kind.Kind;
+                    viewSpec.unitPx = difficulty.Scale.UnitPx;
+                    viewSpec.obliqueDx = difficulty.Scale.Oblique;
+                    viewSpec.obliqueDy = difficulty.Scale.Oblique;
+                    viewSpec.width = slot.width;
+                    viewSpec.height = slot.height;
                     if (body == nullptr) {
                         throw drawing::ViewError("body " + bodyName + " is missing");
                     }
-                    return drawing::CenteredView(*body, spec, kInset);
+                    return drawing::CenteredView(*body, viewSpec, kInset);
                 });
             }
         }
@@ -255,7 +241,7 @@ PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& ta
     std::vector<drawing::CellBody> shown;
     for (const char* name : {"L01", "S08", "L07"}) {
         if (const Body* body = Named(bodies, name)) {
-            shown.push_back(OccupiedCells(*body));
+            shown.push_back(drawing::OccupiedCells(*body));
         }
     }
     set.Add({{"TfrmMenu", "imgStart"}, PictureFormat::Start, 456, 345, ""},

@@ -111,49 +111,36 @@ std::string Number(int k, int digits) {
     return text;
 }
 
-ViewSpec Spec(ViewKind kind, int width, int height) {
+ViewSpec ViewSpecFor(ViewKind kind, int width, int height) {
     return {kind, kUnitPx, kObliqueOffset, kObliqueOffset, width, height, 0, 0};
 }
 
 Bitmap Frontalriss(const Body& body) {
     Bitmap picture = drawing::PlainFrame();
-    picture.Overlay(
-        drawing::CenteredView(body, Spec(ViewKind::Frontalriss, kFrontalrissSize, kFrontalrissSize),
-                              kFrontalrissInset),
-        0, 0);
+    picture.Overlay(drawing::CenteredView(
+                        body,
+                        ViewSpecFor(ViewKind::Frontalriss, kFrontalrissSize, kFrontalrissSize),
+                        kFrontalrissInset),
+                    0, 0);
     return picture;
 }
 
 void DrawAt(Bitmap& sheet, const Body& body, ViewKind kind, int left, int top) {
-    ViewSpec spec = Spec(kind, sheet.Width(), sheet.Height());
-    spec.originX = left;
-    spec.originY = top;
-    sheet.Overlay(drawing::RenderView(body, spec), 0, 0);
+    ViewSpec viewSpec = ViewSpecFor(kind, sheet.Width(), sheet.Height());
+    viewSpec.originX = left;
+    viewSpec.originY = top;
+    sheet.Overlay(drawing::RenderView(body, viewSpec), 0, 0);
 }
 
 // The three views drawn straight onto the cross frame, aligned by their drawings.
 Bitmap GivenViews(const Body& body) {
     Bitmap sheet = drawing::CrossFrame();
     const int left =
-        kSheetLeftViewsEnd - drawing::DrawingSize(body, Spec(ViewKind::Aufriss, 0, 0)).width;
+        kSheetLeftViewsEnd - drawing::DrawingSize(body, ViewSpecFor(ViewKind::Aufriss, 0, 0)).width;
     DrawAt(sheet, body, ViewKind::Aufriss, left, kSheetTop);
     DrawAt(sheet, body, ViewKind::Grundriss, left, kSheetGrundrissTop);
     DrawAt(sheet, body, ViewKind::Kreuzriss, kSheetKreuzrissLeft, kSheetTop);
     return sheet;
-}
-
-drawing::CellBody Cells(const Body& body) {
-    drawing::CellBody cells;
-    for (int z = 0; z < body.sizeZ; ++z) {
-        for (int y = 0; y < body.sizeY; ++y) {
-            for (int x = 0; x < body.sizeX; ++x) {
-                if (body.At(x, y, z) != drawing::Cell::Empty) {
-                    cells.push_back({x, y, z});
-                }
-            }
-        }
-    }
-    return cells;
 }
 
 void AddGlyphs(PictureSet& set, const char* window, std::span<const char* const> buttons) {
@@ -199,8 +186,8 @@ void AddBody(PictureSet& set, const Level& level, int k, const Body& body) {
                       size.height,
                       normal + candidate.strip},
                      [&] {
-                         return drawing::FittedView(body,
-                                                    Spec(candidate.kind, size.width, size.height));
+                         return drawing::FittedView(
+                             body, ViewSpecFor(candidate.kind, size.width, size.height));
                      });
     }
 
@@ -241,7 +228,7 @@ PictureSet BuildKubrix2PictureSet(const std::vector<Body>& catalogue) {
     std::vector<drawing::CellBody> startBodies;
     for (const char* name : kStartBodies) {
         if (const auto found = byName.find(name); found != byName.end()) {
-            startBodies.push_back(Cells(*found->second));
+            startBodies.push_back(drawing::OccupiedCells(*found->second));
         } else {
             set.Fail({name, "catalogue", "no such body for the start picture"});
         }

@@ -109,44 +109,30 @@ ViewKind DrawingKind(TViewKind kind) {
 // grid, not from the body's own extent: views of different bodies line up.
 Bitmap CandidateView(const Body& body, const StripLayout& layout) {
     const drawing::CellBox box = drawing::OccupiedBox(body);
-    ViewSpec spec{DrawingKind(layout.kind), kUnitPx, 0, 0, layout.width, layout.height, 0, 0};
+    ViewSpec viewSpec{DrawingKind(layout.kind), kUnitPx, 0, 0, layout.width, layout.height, 0, 0};
     switch (layout.kind) {
     case TViewKind::vkGrundriss:
-        spec.originX = layout.left + box.minX * kUnitPx;
-        spec.originY = layout.reference + (body.sizeY - box.maxY) * kUnitPx;
+        viewSpec.originX = layout.left + box.minX * kUnitPx;
+        viewSpec.originY = layout.reference + (body.sizeY - box.maxY) * kUnitPx;
         break;
     case TViewKind::vkKreuzriss:
-        spec.originX = layout.left + (body.sizeY - box.maxY) * kUnitPx;
-        spec.originY = layout.reference - box.maxZ * kUnitPx;
+        viewSpec.originX = layout.left + (body.sizeY - box.maxY) * kUnitPx;
+        viewSpec.originY = layout.reference - box.maxZ * kUnitPx;
         break;
     default:
-        spec.originX = layout.left + box.minX * kUnitPx;
-        spec.originY = layout.reference - box.maxZ * kUnitPx;
+        viewSpec.originX = layout.left + box.minX * kUnitPx;
+        viewSpec.originY = layout.reference - box.maxZ * kUnitPx;
         break;
     }
-    return drawing::RenderView(body, spec);
+    return drawing::RenderView(body, viewSpec);
 }
 
 Bitmap Frontalriss(const Body& body) {
     Bitmap picture = drawing::PlainFrame();
-    const ViewSpec spec{ViewKind::Frontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
-                        kFrontalrissSize,      kFrontalrissSize,   0,          0};
-    picture.Overlay(drawing::CenteredView(body, spec, kFrontalrissInset), 0, 0);
+    const ViewSpec viewSpec{ViewKind::Frontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
+                            kFrontalrissSize,      kFrontalrissSize,   0,          0};
+    picture.Overlay(drawing::CenteredView(body, viewSpec, kFrontalrissInset), 0, 0);
     return picture;
-}
-
-drawing::CellBody Cells(const Body& body) {
-    drawing::CellBody cells;
-    for (int z = 0; z < body.sizeZ; ++z) {
-        for (int y = 0; y < body.sizeY; ++y) {
-            for (int x = 0; x < body.sizeX; ++x) {
-                if (body.At(x, y, z) != drawing::Cell::Empty) {
-                    cells.push_back({x, y, z});
-                }
-            }
-        }
-    }
-    return cells;
 }
 
 const TExerciseConfig* FindConfig(std::span<const TExerciseConfig> exercises,
@@ -377,7 +363,7 @@ PictureSet BuildKubrix3PictureSet(const std::vector<Body>& catalogue,
     std::vector<drawing::CellBody> startBodies;
     for (const char* name : kStartBodies) {
         if (const auto found = byName.find(name); found != byName.end()) {
-            startBodies.push_back(Cells(*found->second));
+            startBodies.push_back(drawing::OccupiedCells(*found->second));
         } else {
             set.Fail({name, "catalogue", "no such body for the start picture"});
         }

@@ -176,17 +176,19 @@ void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
                       Navy);
     }
 
-    for (const TCounterPanel& spec : kCounterPanels) {
-        QFrame* panel =
-            AddFrame(client_, QString::fromLatin1(spec.Panel),
-                     {layout.CounterPanelLeft, spec.Top, 171, 60}, QFrame::Panel, QFrame::Raised);
-        const QString captionName =
-            spec.CaptionName ? QString::fromLatin1(spec.CaptionName) : layout.TotalCaptionName;
+    for (const TCounterPanel& counterPanel : kCounterPanels) {
+        QFrame* panel = AddFrame(client_, QString::fromLatin1(counterPanel.Panel),
+                                 {layout.CounterPanelLeft, counterPanel.Top, 171, 60},
+                                 QFrame::Panel, QFrame::Raised);
+        const QString captionName = counterPanel.CaptionName
+                                        ? QString::fromLatin1(counterPanel.CaptionName)
+                                        : layout.TotalCaptionName;
         QLabel* caption = AddLabel(panel, captionName, {5, 5, 160, 19},
-                                   QString::fromUtf8(spec.Caption), 16, Qt::AlignCenter);
-        QLabel* counter = AddLabel(panel, QString::fromLatin1(spec.CounterName), {5, 35, 160, 20},
-                                   QString::fromLatin1(spec.DesignedValue), 16, Qt::AlignCenter);
-        if (spec.Maroon) {
+                                   QString::fromUtf8(counterPanel.Caption), 16, Qt::AlignCenter);
+        QLabel* counter =
+            AddLabel(panel, QString::fromLatin1(counterPanel.CounterName), {5, 35, 160, 20},
+                     QString::fromLatin1(counterPanel.DesignedValue), 16, Qt::AlignCenter);
+        if (counterPanel.Maroon) {
             SetTextColour(caption, Maroon);
             SetTextColour(counter, Maroon);
         }

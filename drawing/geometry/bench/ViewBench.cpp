@@ -72,22 +72,22 @@ int main() {
     std::vector<ViewSpec> specs;
     for (ViewKind kind :
          {ViewKind::Aufriss, ViewKind::Grundriss, ViewKind::Kreuzriss, ViewKind::Frontalriss}) {
-        ViewSpec spec{kind, kUnitPx, 9, 7, 0, 0, 1, 1};
-        const PixelSize size = DrawingSize(body, spec);
-        spec.width = size.width + 2;
-        spec.height = size.height + 2;
-        specs.push_back(spec);
+        ViewSpec viewSpec{kind, kUnitPx, 9, 7, 0, 0, 1, 1};
+        const PixelSize size = DrawingSize(body, viewSpec);
+        viewSpec.width = size.width + 2;
+        viewSpec.height = size.height + 2;
+        specs.push_back(viewSpec);
     }
 
     const double render = BestMilliseconds([&] {
-        for (const auto& spec : specs) {
-            RenderView(body, spec);
+        for (const auto& viewSpec : specs) {
+            RenderView(body, viewSpec);
         }
     });
     std::vector<std::vector<Line2>> lines;
     std::size_t lineCount = 0;
-    for (const auto& spec : specs) {
-        lines.push_back(ViewLines(body, spec));
+    for (const auto& viewSpec : specs) {
+        lines.push_back(ViewLines(body, viewSpec));
         lineCount += lines.back().size();
     }
     const double rasterOnly = BestMilliseconds([&] {

@@ -28,7 +28,7 @@ const char* const kLeftColumn =
 
 const char* const kUnitSquare = "V 0,0 1,0; V 1,0 1,1; V 1,1 0,1; V 0,1 0,0";
 
-ViewSpec Spec(ViewKind kind, int unitPx = 1, int dx = 0, int dy = 0) {
+ViewSpec ViewSpecFor(ViewKind kind, int unitPx = 1, int dx = 0, int dy = 0) {
     return {kind, unitPx, dx, dy, 100, 100, 0, 0};
 }
 
@@ -109,8 +109,9 @@ private slots:
         QFETCH(int, dx);
         QFETCH(QString, expected);
 
-        const auto lines = ViewLines(BodyFromText(body.toStdString()),
-                                     Spec(kind, unitPx, dx, kind == ViewKind::Frontalriss ? 1 : 0));
+        const auto lines =
+            ViewLines(BodyFromText(body.toStdString()),
+                      ViewSpecFor(kind, unitPx, dx, kind == ViewKind::Frontalriss ? 1 : 0));
         const auto wanted = LinesFromText(expected);
         QVERIFY2(lines == wanted,
                  qPrintable("got:\n  " + Describe(lines) + "\nwanted:\n  " + Describe(wanted)));
@@ -146,11 +147,11 @@ private slots:
                 }
             }
         }
-        ViewSpec spec = Spec(kind, 19, dx, 7);
-        QCOMPARE(DrawingSize(body, spec), (PixelSize{width, height}));
-        spec.width = width;
-        spec.height = height;
-        const Bitmap bitmap = RenderView(body, spec);
+        ViewSpec viewSpec = ViewSpecFor(kind, 19, dx, 7);
+        QCOMPARE(DrawingSize(body, viewSpec), (PixelSize{width, height}));
+        viewSpec.width = width;
+        viewSpec.height = height;
+        const Bitmap bitmap = RenderView(body, viewSpec);
         bool left = false, right = false, top = false, bottom = false;
         for (int y = 0; y < height; ++y) {
             left = left || bitmap.IsBlack(0, y);
@@ -166,8 +167,8 @@ private slots:
     // Grid line u lies on pixel origin + u * unitPx; the picture size is free.
     void gridLinesLandOnWholePixels() {
         const Body body = BodyFromText(kColumn);
-        const ViewSpec spec{ViewKind::Grundriss, 10, 0, 0, 40, 30, 5, 3};
-        const Bitmap bitmap = RenderView(body, spec);
+        const ViewSpec viewSpec{ViewKind::Grundriss, 10, 0, 0, 40, 30, 5, 3};
+        const Bitmap bitmap = RenderView(body, viewSpec);
         for (int x = 5; x <= 25; ++x) {
             QVERIFY(bitmap.IsBlack(x, 3));
             QVERIFY(bitmap.IsBlack(x, 23));
@@ -184,8 +185,8 @@ private slots:
     }
 
     void hiddenLinesAreDashed() {
-        const ViewSpec spec{ViewKind::Aufriss, 14, 0, 0, 30, 30, 0, 0};
-        const Bitmap bitmap = RenderView(BodyFromText(kWallAndBlock), spec);
+        const ViewSpec viewSpec{ViewKind::Aufriss, 14, 0, 0, 30, 30, 0, 0};
+        const Bitmap bitmap = RenderView(BodyFromText(kWallAndBlock), viewSpec);
         // Hidden edge at y = 14 from x = 0 to 14; the ends lie on the visible outline.
         QString row;
         for (int x = 0; x <= 14; ++x) {

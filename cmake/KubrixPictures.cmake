@@ -1,0 +1,32 @@
+# kubrix_add_picture_set(PROGRAM n SET_SOURCES ... [SET_LIBRARIES ...] [TOOL_LIBRARIES ...])
+# For program n: the set description library kubrixN_pictureset, the build-time tool
+# kubrixN_pictures_tool (kubrixN_pictures_tool.cpp) that draws every picture from
+# programN/bodies.txt and fails the build when a rule of the set is broken, and the library
+# kubrixN_pictures that embeds the pictures as KubrixNPictures().
+function(kubrix_add_picture_set)
+    cmake_parse_arguments(ARG "" "PROGRAM" "SET_SOURCES;SET_LIBRARIES;TOOL_LIBRARIES" ${ARGN})
+    set(name kubrix${ARG_PROGRAM})
+
+    add_library(${name}_pictureset STATIC ${ARG_SET_SOURCES})
+    target_include_directories(${name}_pictureset PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_pictureset PUBLIC kubrix_pictureset ${ARG_SET_LIBRARIES})
+
+    add_executable(${name}_pictures_tool ${name}_pictures_tool.cpp)
+    target_link_libraries(${name}_pictures_tool PRIVATE ${name}_pictureset ${ARG_TOOL_LIBRARIES})
+
+    cmake_path(SET catalogue NORMALIZE "${CMAKE_CURRENT_SOURCE_DIR}/../bodies.txt")
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/Kubrix${ARG_PROGRAM}Pictures.cpp)
+    add_custom_command(
+        OUTPUT ${generated}
+        COMMAND ${name}_pictures_tool --catalogue ${catalogue} --source ${generated}
+        DEPENDS ${name}_pictures_tool ${catalogue}
+        COMMENT "Drawing and checking the Kubrix${ARG_PROGRAM} pictures"
+        VERBATIM)
+
+    add_library(${name}_pictures STATIC ${generated})
+    target_include_directories(${name}_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_pictures PUBLIC kubrix_pictures)
+
+    set_target_properties(${name}_pictureset ${name}_pictures_tool ${name}_pictures
+        PROPERTIES AUTOMOC OFF)
+endfunction()
