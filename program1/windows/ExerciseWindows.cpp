@@ -121,14 +121,6 @@ const TExerciseConfig& TKubrix1Window::Prepare() {
     return config;
 }
 
-void TKubrix1Window::showEvent(QShowEvent* event) {
-    TExerciseWindow::showEvent(event);
-    // Centring the window over the menu at its first showing drops the state Prepare set.
-    if (globals_.MaximizeOn800x600 && !isMaximized()) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
-}
-
 void TKubrix1Window::Copy(const QLabel* from, QLabel* to) {
     to->hide();
     to->setPixmap(from->pixmap());

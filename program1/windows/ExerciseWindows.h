@@ -31,7 +31,6 @@ public:
 
 protected:
     const TExerciseConfig& Prepare() override;
-    void showEvent(QShowEvent* event) override;
     // Copies the store's pictures of the difficulty into the slots.
     virtual void FillSlots(const TExerciseConfig& config) = 0;
 

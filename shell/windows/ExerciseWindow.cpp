@@ -269,6 +269,8 @@ QPushButton* TExerciseWindow::AddArrow(const QString& name, QPoint topLeft,
 }
 
 void TExerciseWindow::Open() {
+    // Placed before Prepare, which may maximise the window: moving it would undo that.
+    PlaceFirstTime();
     const TExerciseConfig& config = Prepare();
     setWindowTitle(QString::fromStdString(config.Caption));
     lblText1_->setText(QString::fromStdString(config.Text1));
@@ -276,7 +278,6 @@ void TExerciseWindow::Open() {
     state_.Start(config);
     running_ = &config;
     Render();
-    PlaceFirstTime();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
