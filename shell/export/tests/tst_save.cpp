@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -278,7 +279,10 @@ void TestSave::realDialogOffersJpegFilterAndLastName() {
                 if (answer.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(answer);
+                    // Typed as a pupil would: selectFile() leaves a focused name field alone.
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name != nullptr);
+                    name->setText(answer);
                     static_cast<QDialog*>(dialog)->accept();
                 }
             }
