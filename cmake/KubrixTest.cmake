@@ -1,6 +1,6 @@
 # kubrix_add_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...])
-# One Qt Test executable registered with CTest; windows render offscreen unless a
-# developer sets QT_QPA_PLATFORM to watch them.
+# One Qt Test executable registered with CTest; windows render offscreen. A hung test (a modal
+# box nobody answers) fails after two minutes instead of stalling the run.
 function(kubrix_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
@@ -8,5 +8,6 @@ function(kubrix_add_test)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         LABELS "${ARG_LABELS}"
+        TIMEOUT 120
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
