@@ -244,7 +244,7 @@ QLabel* TExerciseWindow::AddPicture(const TPicturePlace& place, const TPictureCa
     label->setObjectName(place.Name);
     const QImage* picture = pictures.Find(table_.WindowClass, place.Name);
     if (picture != nullptr) {
-        label->setPixmap(QPixmap::fromImage(*picture));
+        withoutPixmap_.emplace_back(label, picture);
         label->setGeometry({place.TopLeft, picture->size()});
     } else {
         label->setGeometry({place.TopLeft, place.SlotSize});
@@ -269,6 +269,7 @@ QPushButton* TExerciseWindow::AddArrow(const QString& name, QPoint topLeft,
 }
 
 void TExerciseWindow::Open() {
+    MakePixmaps();
     // Placed before Prepare, which may maximise the window: moving it would undo that.
     PlaceFirstTime();
     const TExerciseConfig& config = Prepare();
@@ -282,6 +283,13 @@ void TExerciseWindow::Open() {
     show();
     raise();
     activateWindow();
+}
+
+void TExerciseWindow::MakePixmaps() {
+    for (const auto& [label, picture] : withoutPixmap_) {
+        label->setPixmap(QPixmap::fromImage(*picture));
+    }
+    withoutPixmap_.clear();
 }
 
 void TExerciseWindow::PlaceFirstTime() {

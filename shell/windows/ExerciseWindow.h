@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -54,6 +55,7 @@ private:
     void AddArrows(const TPictureCatalog& pictures);
     QPushButton* AddArrow(const QString& name, QPoint topLeft, const TPictureCatalog& pictures);
     void PlaceFirstTime();
+    void MakePixmaps();
 
     void StepClick(int strip, TDirection direction);
     void btnOkClick();
@@ -82,6 +84,9 @@ private:
     std::vector<QPushButton*> arrows_;
     std::vector<std::vector<QLabel*>> given_;      // [body - 1]
     std::vector<std::vector<QLabel*>> candidates_; // [strip][candidate - 1]
+    // Picture controls whose pixmaps are made at the first opening: making those of every
+    // window at start would more than double the program's start-up time.
+    std::vector<std::pair<QLabel*, const QImage*>> withoutPixmap_;
 };
 
 } // namespace kubrix

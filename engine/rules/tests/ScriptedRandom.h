@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kubrix::test {
 
@@ -17,6 +18,9 @@ public:
     TScriptedRandom(std::initializer_list<int> draws) : draws_(draws) {}
 
     void Add(std::initializer_list<int> draws) { draws_.insert(draws_.end(), draws); }
+    void Add(const std::vector<int>& draws) {
+        draws_.insert(draws_.end(), draws.begin(), draws.end());
+    }
     bool Exhausted() const { return draws_.empty(); }
 
     int Draw(int n) override {

@@ -7,10 +7,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace kubrix;
 using namespace kubrix::test;
+
+namespace {
+
+const TExerciseWindowTable& TableOf(const QString& windowClass) {
+    const auto tables = program2::WindowTables();
+    return *std::find_if(tables.begin(), tables.end(), [&](const TExerciseWindowTable& table) {
+        return table.WindowClass == windowClass;
+    });
+}
+
+} // namespace
 
 class TestKubrix2Layout : public QObject {
     Q_OBJECT
@@ -141,7 +153,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, rect);
 
-        const TExerciseWindow& exercise = kubrix2_->Window(window);
+        TExerciseWindow& exercise = kubrix2_->Window(window);
+        kubrix2_->Random.Add(FirstBodyDraws(TableOf(window)));
+        exercise.Open();
         const auto* picture = exercise.ClientArea()->findChild<QLabel*>(name);
         QVERIFY2(picture != nullptr, qPrintable(name));
         QCOMPARE(picture->geometry(), rect);

@@ -159,7 +159,9 @@ private slots:
     // Every picture control of every window shows its own picture from Kubrix3's set.
     void everyPictureControlHasItsPicture() {
         for (const TExerciseWindowTable& table : program3::WindowTables()) {
-            const TExerciseWindow& exercise = kubrix3_->Window(table.WindowClass);
+            TExerciseWindow& exercise = kubrix3_->Window(table.WindowClass);
+            kubrix3_->Random.Add(FirstBodyDraws(table));
+            exercise.Open();
             std::vector<TPicturePlace> places = table.Backgrounds;
             for (const auto& given : table.Given) {
                 places.insert(places.end(), given.begin(), given.end());
@@ -177,6 +179,7 @@ private slots:
                 QCOMPARE(label->geometry(), QRect(place.TopLeft, picture->size()));
                 QCOMPARE(Rgb(label->pixmap().toImage()), Rgb(*picture));
             }
+            exercise.close();
         }
     }
 

@@ -20,6 +20,12 @@ QStringList VisiblePictures(const TExerciseWindow& window) {
     return names;
 }
 
+std::vector<int> FirstBodyDraws(const TExerciseWindowTable& table) {
+    std::vector<int> draws{1};
+    draws.insert(draws.end(), table.Strips.size(), 2);
+    return draws;
+}
+
 QStringList Counters(const TExerciseWindow& window) {
     QStringList texts;
     for (const char* name : {"lblAnzahlKoerper", "lblAnzahlVersuche", "lblGesamtanzahl"}) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -30,6 +31,10 @@ QString EnabledButtons(const TExerciseWindow& window);
 // an arrow glyph under the name of every arrow button of the window's family.
 void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowTable& table,
                        const std::function<QSize(const QString& name)>& sizeOf);
+
+// The scripted draws that start a window of this table on body 1 with every strip on
+// candidate 2. Picture controls get their pixmaps when their window first opens.
+std::vector<int> FirstBodyDraws(const TExerciseWindowTable& table);
 
 // The child of `root` with this object name, or nullptr.
 QWidget* Control(const QWidget& root, const QString& name);
