@@ -1,12 +1,13 @@
 // Time of one JPEG save of an 800 x 600 window picture (encoding and atomic write) beside
-// libjpeg compressing the same pixels into memory, measured in the same run. The atomic write
-// syncs the file to disk before renaming it, so its share depends on the disk.
+// libjpeg alone writing the same picture straight into a file, measured in the same run. The
+// atomic write syncs the file to disk before renaming it, so its share depends on the disk.
 
 #include "JpegFile.h"
 #include "WindowExport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <jpeglib.h>
 #include <vector>
 
@@ -26,15 +26,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Rounds = 30;
 
-// libjpeg alone, same settings, into a buffer libjpeg allocates.
-unsigned long LibjpegOnly(const QImage& rgb) {
+// libjpeg alone, same settings, straight into a file.
+long LibjpegOnly(const QImage& rgb, const QString& path) {
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (file == nullptr) {
+        return -1;
+    }
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
     jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
+    jpeg_stdio_dest(&cinfo, file);
     cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
     cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
     cinfo.input_components = 3;
@@ -49,8 +51,8 @@ unsigned long LibjpegOnly(const QImage& rgb) {
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return size;
+    const long size = std::ftell(file);
+    return std::fclose(file) == 0 ? size : -1;
 }
 
 template <class TWork> double MedianMs(TWork&& work) {
@@ -101,19 +103,20 @@ int main(int argc, char** argv) {
     });
     qsizetype encoded = 0;
     const double encodeMs = MedianMs([&] { encoded = kubrix::EncodeJpeg(picture).size(); });
-    unsigned long bytes = 0;
-    const double libjpegMs = MedianMs([&] { bytes = LibjpegOnly(rgb); });
+    const QString plainPath = QDir(dir.path()).filePath(QStringLiteral("libjpeg.jpg"));
+    long bytes = 0;
+    const double libjpegMs = MedianMs([&] { bytes = LibjpegOnly(rgb, plainPath); });
     if (!saved || encoded != static_cast<qsizetype>(bytes)) {
         std::fprintf(stderr, "saving failed or encodings differ\n");
         return 1;
     }
 
-    std::printf("picture %d x %d, %lu bytes of JPEG, median of %d rounds\n", picture.width(),
+    std::printf("picture %d x %d, %ld bytes of JPEG, median of %d rounds\n", picture.width(),
                 picture.height(), bytes, Rounds);
     std::printf("save (encode + atomic write): %8.2f ms  (ratio to libjpeg %.2f)\n", saveMs,
                 saveMs / libjpegMs);
     std::printf("  of it encoding:             %8.2f ms  (ratio to libjpeg %.2f)\n", encodeMs,
                 encodeMs / libjpegMs);
-    std::printf("libjpeg alone (to memory):    %8.2f ms\n", libjpegMs);
+    std::printf("libjpeg alone (into a file):  %8.2f ms\n", libjpegMs);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <jerror.h>
@@ -82,8 +83,15 @@ bool Compress(jpeg_compress_struct& cinfo, TErrorManager& errors,
     cinfo.dest = &destination.Base;
     cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
     cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo reads Qt's 32-bit pixels as they lie in memory: no copy of the picture.
+    cinfo.input_components = 4;
+    cinfo.in_color_space =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+#else
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 100, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
@@ -107,7 +115,11 @@ QByteArray EncodeJpeg(const QImage& image) {
     if (image.isNull()) {
         return {};
     }
+#ifdef JCS_EXTENSIONS
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+#else
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+#endif
     QByteArray out;
     TByteArrayDestination destination{};
     destination.Out = &out;
