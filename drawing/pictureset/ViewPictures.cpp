@@ -1,5 +1,7 @@
 #include "ViewPictures.h"
 
+#include <StartPicture.h>
+#include <algorithm>
 #include <string>
 
 namespace kubrix::drawing {
@@ -42,18 +44,31 @@ Bitmap CenteredView(const Body& body, ViewSpec viewSpec, int inset) {
     return RenderView(body, viewSpec);
 }
 
-CellBody OccupiedCells(const Body& body) {
-    CellBody cells;
-    for (int z = 0; z < body.sizeZ; ++z) {
-        for (int y = 0; y < body.sizeY; ++y) {
-            for (int x = 0; x < body.sizeX; ++x) {
-                if (body.At(x, y, z) != Cell::Empty) {
-                    cells.push_back({x, y, z});
+void AddStartPicture(PictureSet& set, const std::vector<Body>& catalogue,
+                     std::span<const char* const> bodyNames, int width, int height,
+                     const std::string& title) {
+    std::vector<CellBody> shown;
+    for (const char* name : bodyNames) {
+        const auto body =
+            std::find_if(catalogue.begin(), catalogue.end(),
+                         [&](const Body& candidate) { return candidate.name == name; });
+        if (body == catalogue.end()) {
+            set.Fail({name, "catalogue", "no such body for the start picture"});
+            continue;
+        }
+        CellBody& cells = shown.emplace_back();
+        for (int z = 0; z < body->sizeZ; ++z) {
+            for (int y = 0; y < body->sizeY; ++y) {
+                for (int x = 0; x < body->sizeX; ++x) {
+                    if (body->At(x, y, z) != Cell::Empty) {
+                        cells.push_back({x, y, z});
+                    }
                 }
             }
         }
     }
-    return cells;
+    set.AddDrawn({{"TfrmMenu", "imgStart"}, PictureFormat::Start, width, height, ""},
+                 [&] { return StartPicture(width, height, title, shown); });
 }
 
 } // namespace kubrix::drawing

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "PictureSet.h"
+
 #include <Body.h>
-#include <StartPicture.h>
 #include <View.h>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace kubrix::drawing {
 
@@ -16,7 +20,10 @@ Bitmap FittedView(const Body& body, ViewSpec viewSpec);
 // every side (to keep clear of a frame). Throws ViewError when it does not fit.
 Bitmap CenteredView(const Body& body, ViewSpec viewSpec, int inset);
 
-// The body's occupied cells, for drawing it on a start picture.
-CellBody OccupiedCells(const Body& body);
+// The menu window's start picture `imgStart`: the title spelled in cubes above the named
+// bodies of the catalogue. A name the catalogue lacks is a failure of the set.
+void AddStartPicture(PictureSet& set, const std::vector<Body>& catalogue,
+                     std::span<const char* const> bodyNames, int width, int height,
+                     const std::string& title);
 
 } // namespace kubrix::drawing

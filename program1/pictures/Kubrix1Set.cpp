@@ -2,9 +2,9 @@
 
 #include <ArrowGlyphs.h>
 #include <Frames.h>
-#include <StartPicture.h>
 #include <View.h>
 #include <ViewPictures.h>
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -19,6 +19,8 @@ using drawing::PictureRef;
 using drawing::PictureSet;
 using drawing::SetFailure;
 using drawing::ViewKind;
+
+const std::array<const char*, 3> kStartBodies{"L01", "S08", "L07"};
 
 constexpr int kEasyCount = 23;
 constexpr int kHardCount = 28;
@@ -238,14 +240,7 @@ PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& ta
                 drawing::RightArrowGlyph());
     }
 
-    std::vector<drawing::CellBody> shown;
-    for (const char* name : {"L01", "S08", "L07"}) {
-        if (const Body* body = Named(bodies, name)) {
-            shown.push_back(drawing::OccupiedCells(*body));
-        }
-    }
-    set.Add({{"TfrmMenu", "imgStart"}, PictureFormat::Start, 456, 345, ""},
-            drawing::StartPicture(456, 345, "KUBRIX 1", shown));
+    drawing::AddStartPicture(set, bodies, kStartBodies, 456, 345, "KUBRIX 1");
     return set;
 }
 

@@ -2,7 +2,6 @@
 
 #include <ArrowGlyphs.h>
 #include <Frames.h>
-#include <StartPicture.h>
 #include <ViewPictures.h>
 #include <array>
 #include <map>
@@ -225,17 +224,7 @@ PictureSet BuildKubrix2PictureSet(const std::vector<Body>& catalogue) {
         AddGlyphs(set, level.frontalWindow, kFrontalButtons);
         AddGlyphs(set, level.normalWindow, kNormalButtons);
     }
-    std::vector<drawing::CellBody> startBodies;
-    for (const char* name : kStartBodies) {
-        if (const auto found = byName.find(name); found != byName.end()) {
-            startBodies.push_back(drawing::OccupiedCells(*found->second));
-        } else {
-            set.Fail({name, "catalogue", "no such body for the start picture"});
-        }
-    }
-    set.AddDrawn(
-        {{"TfrmMenu", "imgStart"}, PictureFormat::Start, kStartWidth, kStartHeight, ""},
-        [&] { return drawing::StartPicture(kStartWidth, kStartHeight, "KUBRIX 2", startBodies); });
+    drawing::AddStartPicture(set, catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 2");
     return set;
 }
 

@@ -2,7 +2,6 @@
 
 #include <ArrowGlyphs.h>
 #include <Frames.h>
-#include <StartPicture.h>
 #include <View.h>
 #include <ViewPictures.h>
 #include <algorithm>
@@ -360,17 +359,7 @@ PictureSet BuildKubrix3PictureSet(const std::vector<Body>& catalogue,
         }
         LevelBuilder(set, byName, level, *normal, *frontal).Build();
     }
-    std::vector<drawing::CellBody> startBodies;
-    for (const char* name : kStartBodies) {
-        if (const auto found = byName.find(name); found != byName.end()) {
-            startBodies.push_back(drawing::OccupiedCells(*found->second));
-        } else {
-            set.Fail({name, "catalogue", "no such body for the start picture"});
-        }
-    }
-    set.AddDrawn(
-        {{"TfrmMenu", "imgStart"}, PictureFormat::Start, kStartWidth, kStartHeight, ""},
-        [&] { return drawing::StartPicture(kStartWidth, kStartHeight, "KUBRIX 3", startBodies); });
+    drawing::AddStartPicture(set, catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 3");
     return set;
 }
 
