@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("bild.jpg"));
     bool saved = true;
     const double saveMs = MedianMs([&] {
-        saved = saved && kubrix::WriteFileAtomically(path, kubrix::EncodeJpeg(picture)) ==
+        saved = saved && kubrix::WriteFileSafely(path, kubrix::EncodeJpeg(picture)) ==
                              kubrix::TWriteResult::Written;
     });
     qsizetype encoded = 0;

@@ -1,5 +1,6 @@
 #include "JpegFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSysInfo>
@@ -104,6 +105,33 @@ bool Compress(jpeg_compress_struct& cinfo, TErrorManager& errors,
     return true;
 }
 
+// A buffered rest would be written only inside QSaveFile::commit(), which does not report a
+// failure there: a full disk would let a truncated file replace the earlier one.
+bool WriteAndFlush(QFileDevice& file, const QByteArray& data, const TFileWriter& writer) {
+    return writer(file, data) && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+TWriteResult OverwriteInPlace(const QString& path, const QByteArray& data,
+                              const TFileWriter& writer) {
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        return TWriteResult::CannotCreate;
+    }
+    const QByteArray earlier = file.readAll();
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return TWriteResult::CannotCreate;
+    }
+    if (WriteAndFlush(file, data, writer)) {
+        return TWriteResult::Written;
+    }
+    file.close();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        WriteAndFlush(file, earlier, WriteAll);
+    }
+    return TWriteResult::CannotWrite;
+}
+
 } // namespace
 
 QString FormJpegName(const QString& chosen) {
@@ -142,15 +170,15 @@ bool WriteAll(QIODevice& file, const QByteArray& data) {
     return file.write(data) == data.size();
 }
 
-TWriteResult WriteFileAtomically(const QString& path, const QByteArray& data,
-                                 const TFileWriter& writer) {
+TWriteResult WriteFileSafely(const QString& path, const QByteArray& data,
+                             const TFileWriter& writer) {
     // QSaveFile writes a temporary file beside the target and renames it over the target on
     // commit; without a commit the temporary file is removed.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return TWriteResult::CannotCreate;
+        return OverwriteInPlace(path, data, writer);
     }
-    if (!writer(file, data)) {
+    if (!WriteAndFlush(file, data, writer)) {
         file.cancelWriting();
         return TWriteResult::CannotWrite;
     }

@@ -23,8 +23,10 @@ bool WriteAll(QIODevice& file, const QByteArray& data);
 enum class TWriteResult { Written, CannotCreate, CannotWrite };
 
 // Writes through a temporary file in the target's folder that replaces the target only when
-// everything is written; on failure the temporary file is removed and the target untouched.
-TWriteResult WriteFileAtomically(const QString& path, const QByteArray& data,
-                                 const TFileWriter& writer = WriteAll);
+// every byte has reached the file system; on failure the temporary file is removed and the
+// target untouched. Where the folder lets no file be created but the target may be replaced,
+// the target is overwritten in place, and its earlier bytes are put back if the write fails.
+TWriteResult WriteFileSafely(const QString& path, const QByteArray& data,
+                             const TFileWriter& writer = WriteAll);
 
 } // namespace kubrix

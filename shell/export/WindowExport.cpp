@@ -118,7 +118,7 @@ void TWindowExport::Save() {
         TWaitCursor wait;
         const QByteArray jpeg = EncodeJpeg(picture);
         if (!jpeg.isEmpty()) {
-            result = WriteFileAtomically(QDir(folder).filePath(name), jpeg, writer_);
+            result = WriteFileSafely(QDir(folder).filePath(name), jpeg, writer_);
         }
     }
     if (result == TWriteResult::CannotCreate) {

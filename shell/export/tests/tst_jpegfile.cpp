@@ -1,3 +1,4 @@
+#include "FileSystemTraps.h"
 #include "JpegFile.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 using kubrix::EncodeJpeg;
 using kubrix::FormJpegName;
 using kubrix::TWriteResult;
-using kubrix::WriteFileAtomically;
+using kubrix::WriteFileSafely;
 
 namespace {
 
@@ -70,6 +71,9 @@ private slots:
     void failedWriteLeavesNothingAndKeepsOldFile();
     void uncreatableFileIsReported_data();
     void uncreatableFileIsReported();
+    void fullDiskKeepsEarlierFileAndLeavesNothing();
+    void closedFolderStillLetsTargetBeReplaced();
+    void failedReplaceInClosedFolderPutsEarlierBytesBack();
 };
 
 void TestJpegFile::nameIsCutBeforeFirstDot_data() {
@@ -152,8 +156,8 @@ void TestJpegFile::encodesBaselineJfifAtFullQuality() {
 void TestJpegFile::writeReplacesExistingFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bild.jpg"));
-    QCOMPARE(WriteFileAtomically(path, "first, longer content"), TWriteResult::Written);
-    QCOMPARE(WriteFileAtomically(path, "second"), TWriteResult::Written);
+    QCOMPARE(WriteFileSafely(path, "first, longer content"), TWriteResult::Written);
+    QCOMPARE(WriteFileSafely(path, "second"), TWriteResult::Written);
     QCOMPARE(ReadAll(path), QByteArray("second"));
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("bild.jpg")});
 }
@@ -161,7 +165,7 @@ void TestJpegFile::writeReplacesExistingFile() {
 void TestJpegFile::failedWriteLeavesNothingAndKeepsOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bild.jpg"));
-    QCOMPARE(WriteFileAtomically(path, "earlier picture"), TWriteResult::Written);
+    QCOMPARE(WriteFileSafely(path, "earlier picture"), TWriteResult::Written);
 
     QByteArray targetWhileWriting;
     const auto failHalfway = [&](QIODevice& file, const QByteArray& data) {
@@ -170,7 +174,7 @@ void TestJpegFile::failedWriteLeavesNothingAndKeepsOldFile() {
         targetWhileWriting = ReadAll(path);
         return false;
     };
-    QCOMPARE(WriteFileAtomically(path, QByteArray(100000, 'x'), failHalfway),
+    QCOMPARE(WriteFileSafely(path, QByteArray(100000, 'x'), failHalfway),
              TWriteResult::CannotWrite);
 
     QCOMPARE(targetWhileWriting, QByteArray("earlier picture"));
@@ -200,8 +204,67 @@ void TestJpegFile::uncreatableFileIsReported() {
     const QString path = QDir(dir.filePath(folder)).filePath(QStringLiteral("bild.jpg"));
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    QCOMPARE(WriteFileAtomically(path, "picture"), TWriteResult::CannotCreate);
+    QCOMPARE(WriteFileSafely(path, "picture"), TWriteResult::CannotCreate);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// Less than 16 KiB stays in the file's buffer until it is flushed: the full disk shows only
+// then, and the earlier file must survive it.
+void TestJpegFile::fullDiskKeepsEarlierFileAndLeavesNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bild.jpg"));
+    const QByteArray earlier(20000, 'e');
+    QCOMPARE(WriteFileSafely(path, earlier), TWriteResult::Written);
+
+    TWriteResult result = TWriteResult::Written;
+    {
+        kubrix::test::TFileSizeLimit limit(4096);
+        QVERIFY(limit.Active());
+        result = WriteFileSafely(path, QByteArray(8000, 'n'));
+    }
+    QCOMPARE(result, TWriteResult::CannotWrite);
+    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("bild.jpg")});
+}
+
+void TestJpegFile::closedFolderStillLetsTargetBeReplaced() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bild.jpg"));
+    QCOMPARE(WriteFileSafely(path, "earlier picture, longer"), TWriteResult::Written);
+
+    TWriteResult result = TWriteResult::CannotCreate;
+    {
+        kubrix::test::TClosedFolder closed(dir.path());
+        if (!closed.Closed()) {
+            QSKIP("cannot close a folder here (no immutable flag on this file system)");
+        }
+        result = WriteFileSafely(path, "new picture");
+        QCOMPARE(WriteFileSafely(dir.filePath(QStringLiteral("neu.jpg")), "x"),
+                 TWriteResult::CannotCreate);
+    }
+    QCOMPARE(result, TWriteResult::Written);
+    QCOMPARE(ReadAll(path), QByteArray("new picture"));
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("bild.jpg")});
+}
+
+void TestJpegFile::failedReplaceInClosedFolderPutsEarlierBytesBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bild.jpg"));
+    const QByteArray earlier(3000, 'e');
+    QCOMPARE(WriteFileSafely(path, earlier), TWriteResult::Written);
+
+    TWriteResult result = TWriteResult::Written;
+    {
+        kubrix::test::TClosedFolder closed(dir.path());
+        if (!closed.Closed()) {
+            QSKIP("cannot close a folder here (no immutable flag on this file system)");
+        }
+        kubrix::test::TFileSizeLimit limit(4096);
+        QVERIFY(limit.Active());
+        result = WriteFileSafely(path, QByteArray(8000, 'n'));
+    }
+    QCOMPARE(result, TWriteResult::CannotWrite);
+    QCOMPARE(ReadAll(path), earlier);
 }
 
 QTEST_MAIN(TestJpegFile)
