@@ -11,3 +11,21 @@ function(kubrix_add_test)
         TIMEOUT 120
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# kubrix_add_desktop_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...] [TIMEOUT seconds])
+# A Qt Test that runs on an X server of its own with a window manager (scripts/on-desktop):
+# frames, titles, the window manager's close and real exposes, which offscreen has none of.
+# Labelled `desktop`.
+function(kubrix_add_desktop_test)
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    add_test(NAME ${ARG_NAME}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop $<TARGET_FILE:${ARG_NAME}>)
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        LABELS "desktop;${ARG_LABELS}"
+        TIMEOUT ${ARG_TIMEOUT})
+endfunction()

@@ -3,11 +3,14 @@
 #include "Evaluation.h"
 #include "Gauge.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <stdexcept>
@@ -18,6 +21,10 @@ namespace kubrix {
 namespace {
 
 const QSize OuterSize(390, 435);
+
+// How long the window system must stay quiet before a first display counts as done: the
+// window manager frames and exposes a new window more than once within a few milliseconds.
+constexpr std::chrono::milliseconds SettleTime(150);
 
 const QColor Green(0x00, 0x80, 0x00);
 const QColor Navy(0x00, 0x00, 0x80);
@@ -126,12 +133,19 @@ TfrmAuswertung::TfrmAuswertung(int program, QWidget* parent)
 
     richtig_ = MakeGauge(this, "Richtig", QRect(118, layout.GaugeTop, 45, 256), Navy);
     falsch_ = MakeGauge(this, "Falsch", QRect(218, layout.GaugeTop, 45, 256), Maroon);
+
+    settled_ = new QTimer(this);
+    settled_->setSingleShot(true);
+    settled_->setInterval(SettleTime);
+    connect(settled_, &QTimer::timeout, this, &TfrmAuswertung::FormPaint);
 }
 
 void TfrmAuswertung::Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total) {
     FormActivate(bodiesUsed, correct, total);
-    FitOuterSize();
+    WatchNativeWindow();
+    FitOuterSize(ExpectedFrameMargins());
     PlaceAtFirstShowing();
+    firstDisplay_ = true;
     exec();
 }
 
@@ -143,16 +157,31 @@ void TfrmAuswertung::FormActivate(std::uint16_t bodiesUsed, std::uint16_t correc
     percent_ = PercentRight(correct, total);
 }
 
-// The outer size includes the frame, which the window system tells only once the native
-// window exists (on some systems only after the first showing).
-void TfrmAuswertung::FitOuterSize() {
+void TfrmAuswertung::WatchNativeWindow() {
     winId();
     QWindow* window = windowHandle();
     if (window != watched_) {
         window->installEventFilter(this);
         watched_ = window;
     }
-    const QMargins frame = window->frameMargins();
+}
+
+// The outer size includes the frame, which the window manager adds only once it has taken
+// the window on: before the first showing the frame is read from the window the evaluation
+// opens over, which has the same kind of frame.
+QMargins TfrmAuswertung::ExpectedFrameMargins() const {
+    if (!frame_.isNull()) {
+        return frame_;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this && active->windowHandle() != nullptr) {
+        return active->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+void TfrmAuswertung::FitOuterSize(const QMargins& frame) {
+    frame_ = frame;
     resize(OuterSize.shrunkBy(frame));
 }
 
@@ -173,7 +202,17 @@ bool TfrmAuswertung::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Resize) &&
         windowHandle()->isExposed()) {
-        RequestAnimation();
+        if (firstDisplay_) {
+            // Corrected while the window still settles, so the correction is part of the first
+            // display and starts no run of its own.
+            if (const QMargins frame = windowHandle()->frameMargins(); frame != frame_) {
+                FitOuterSize(frame);
+            }
+            drawnAfterAnimation_->hide();
+            settled_->start();
+        } else {
+            RequestAnimation();
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -199,6 +238,7 @@ void TfrmAuswertung::RequestAnimation() {
 }
 
 void TfrmAuswertung::FormPaint() {
+    firstDisplay_ = false;
     if (isVisible() && windowHandle()->isExposed()) {
         animating_ = true;
         for (int v = 0; v <= percent_; ++v) {
@@ -224,8 +264,14 @@ void TfrmAuswertung::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// The window has no close box and no system menu: the window manager's close (Alt+F4) is
+// refused, and only btnSchliessen closes it.
+void TfrmAuswertung::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
 void TfrmAuswertung::btnSchliessenClick() {
-    close();
+    accept();
 }
 
 } // namespace kubrix

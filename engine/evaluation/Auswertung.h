@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
 class QWindow;
 class QPushButton;
 
@@ -36,12 +37,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormActivate(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total);
     void RequestAnimation();
     void FormPaint();
-    void FitOuterSize();
+    void WatchNativeWindow();
+    void FitOuterSize(const QMargins& frame);
+    QMargins ExpectedFrameMargins() const;
     void PlaceAtFirstShowing();
     void btnSchliessenClick();
 
@@ -50,6 +54,11 @@ private:
     int percent_ = 0;
     bool positioned_ = false;
     QWindow* watched_ = nullptr;
+    QMargins frame_; // the frame the size was last fitted to
+    // Until the first run of a showing starts, the window system is still mapping and framing
+    // the window; its exposes and resizes meanwhile belong to one first display.
+    bool firstDisplay_ = false;
+    QTimer* settled_;
     bool animating_ = false;
     bool queued_ = false;
     bool again_ = false;

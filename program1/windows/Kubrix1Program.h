@@ -27,6 +27,7 @@ public:
     TfrmKX1Fr& Frontalriss() { return *frontalriss_; }
     TfrmKX1Gr& Normalriss() { return *normalriss_; }
     TfrmBilder& Store() { return *store_; }
+    TExerciseState& State() { return state_; }
     const TKubrix1Globals& Globals() const { return globals_; }
     const TStoreLists& StoreLists() const { return lists_; }
 

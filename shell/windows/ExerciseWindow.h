@@ -38,6 +38,7 @@ public:
     // The area below the menu bar, designed as 792 x 554.
     QWidget* ClientArea() const { return client_; }
     QMenuBar* MainMenu() const { return menuBar_; }
+    const TExerciseWindowTable& Table() const { return table_; }
     // Print and save ("&Drucken", "Speichern (*.&JPG)"); tests replace its dialogs.
     TWindowExport& Export() { return *export_; }
 

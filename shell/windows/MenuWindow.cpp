@@ -32,7 +32,9 @@ TfrmMenu::TfrmMenu(const TMenuRow& row, const TPictureCatalog& pictures)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMenu"));
-    setWindowTitle(QString());
+    // The title bar stays empty: Qt would put the program's name into an empty title on X11
+    // and Windows, so the title is one blank.
+    setWindowTitle(QStringLiteral(" "));
     setFont(DesignFont(11, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

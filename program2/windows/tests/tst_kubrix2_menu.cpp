@@ -32,7 +32,7 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QCOMPARE(menu.objectName(), QStringLiteral("frmMenu"));
-        QVERIFY(menu.windowTitle().isEmpty());
+        QVERIFY(menu.windowTitle().trimmed().isEmpty());
         QCOMPARE(menu.centralWidget()->size(), QSize(792, 554));
         QCOMPARE(menu.minimumSize(), menu.maximumSize());
         const Qt::WindowFlags flags = menu.windowFlags();

@@ -1,0 +1,327 @@
+// The programs on an X server with a window manager: what only a real desktop shows, the
+// frames, titles, the window manager's close and real exposes.
+#include "Auswertung.h"
+#include "FileSystemTraps.h"
+#include "Gauge.h"
+#include "ModalAnswerer.h"
+#include "ProgramUnderTest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <set>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace kubrix;
+using namespace kubrix::test;
+
+namespace {
+
+// What an X tool prints, or an empty string when it fails.
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString WindowId(const QWidget& window) {
+    return QString::number(window.winId());
+}
+
+// The window's outer size as the window manager has framed it: the client from the X server,
+// the frame from _NET_FRAME_EXTENTS.
+QSize OuterSizeOnServer(const QWidget& window) {
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), WindowId(window)});
+    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    const auto number = [&](const QString& text, const QString& pattern) {
+        return QRegularExpression(pattern).match(text).captured(1).toInt();
+    };
+    const QRegularExpressionMatch frame =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+    if (!frame.hasMatch()) {
+        return {};
+    }
+    return {number(info, QStringLiteral("Width: (\\d+)")) + frame.captured(1).toInt() +
+                frame.captured(2).toInt(),
+            number(info, QStringLiteral("Height: (\\d+)")) + frame.captured(3).toInt() +
+                frame.captured(4).toInt()};
+}
+
+void PressAltF4(const QWidget& window) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), WindowId(window)});
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+}
+
+// Counts the evaluation's animation runs (a run starts with Richtig at 0) and lets each step
+// take a few real milliseconds, so the run blocks the program as it does for a pupil.
+class TRunCounter {
+public:
+    explicit TRunCounter(TfrmAuswertung& form) : form_(form) {
+        auto* richtig = form.findChild<TGauge*>(QStringLiteral("Richtig"));
+        form.SetPause([this, richtig](std::chrono::milliseconds) {
+            runs_ += richtig->Value() == 0 ? 1 : 0;
+            lastValue_ = richtig->Value();
+            sizes_.insert({form_.frameGeometry().width(), form_.frameGeometry().height()});
+            QThread::msleep(8);
+        });
+    }
+    ~TRunCounter() {
+        form_.SetPause([](std::chrono::milliseconds) {});
+    }
+
+    int Runs() const { return runs_; }
+    int LastValue() const { return lastValue_; }
+    // The outer sizes the window had at the steps of the runs.
+    const std::set<std::pair<int, int>>& Sizes() const { return sizes_; }
+
+private:
+    TfrmAuswertung& form_;
+    int runs_ = 0;
+    int lastValue_ = -1;
+    std::set<std::pair<int, int>> sizes_;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A tmpfs of 64 KiB mounted on a folder while this lives.
+class TSmallFileSystem {
+public:
+    explicit TSmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted_ = geteuid() == 0 &&
+                   mount("kubrix-test", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TSmallFileSystem() {
+        if (mounted_) {
+            umount(folder_.constData());
+        }
+    }
+    TSmallFileSystem(const TSmallFileSystem&) = delete;
+    TSmallFileSystem& operator=(const TSmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuTitleBarIsEmpty_data();
+    void menuTitleBarIsEmpty();
+    void evaluationOnTheDesktop_data();
+    void evaluationOnTheDesktop();
+    void saveIntoFullFileSystemKeepsEarlierPicture();
+
+private:
+    void WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter);
+};
+
+void TestDesktop::menuTitleBarIsEmpty_data() {
+    QTest::addColumn<int>("program");
+    for (int program = 1; program <= 3; ++program) {
+        QTest::addRow("Kubrix%d", program) << program;
+    }
+}
+
+// The real executable, as the window manager sees its title.
+void TestDesktop::menuTitleBarIsEmpty() {
+    QFETCH(int, program);
+    QProcess kubrix;
+    kubrix.start(ExecutableOf(program), {});
+    QVERIFY2(kubrix.waitForStarted(), qPrintable(kubrix.errorString()));
+    const QString found =
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(kubrix.processId())});
+    const QString window = found.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString title =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_NAME"),
+                                      QStringLiteral("WM_NAME")});
+    kubrix.kill();
+    kubrix.waitForFinished();
+    QVERIFY2(!window.isEmpty(), "the menu window never showed");
+    for (const QString& line : title.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString value = line.section(QLatin1Char('='), 1).trimmed();
+        QVERIFY2(value == QStringLiteral("\"\"") || value == QStringLiteral("\" \""),
+                 qPrintable(QStringLiteral("title bar shows %1").arg(line)));
+    }
+}
+
+void TestDesktop::evaluationOnTheDesktop_data() {
+    QTest::addColumn<int>("program");
+    QTest::addColumn<TMenuEntry>("entry");
+    QTest::newRow("TfrmKX1Gr") << 1 << TMenuEntry::Normalriss1;
+    QTest::newRow("TKX2FS") << 2 << TMenuEntry::Frontalriss2;
+    QTest::newRow("TKX3FL") << 3 << TMenuEntry::Frontalriss1;
+}
+
+// From a right answer to the evaluation: outer size and a single run at the first display,
+// Alt+F4 refused, covering and uncovering runs it once more, btnSchliessen closes it. The
+// evaluation is shown twice, each showing a first display of its own.
+void TestDesktop::evaluationOnTheDesktop() {
+    QFETCH(int, program);
+    QFETCH(TMenuEntry, entry);
+    TMersenneRandom random(20261216);
+    TProgramUnderTest kubrix(program, random);
+    kubrix.Menu().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kubrix.Menu()));
+    TRunCounter counter(kubrix.Evaluation());
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        kubrix.Menu().Open(entry);
+        TExerciseWindow& window = kubrix.Window(entry);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Steps the strips to the right candidates, then confirms.
+        const TExerciseState& state = kubrix.State();
+        for (int strip = 0; strip < state.StripCount(); ++strip) {
+            const TSelector& selector = state.Config().Selectors[static_cast<std::size_t>(strip)];
+            while (state.Candidate(strip) != selector.CorrectIndex(state.CurrentBody())) {
+                const QString suffix =
+                    selector.ButtonSuffix == 0 ? QString() : QString::number(selector.ButtonSuffix);
+                QTest::mouseClick(
+                    window.findChild<QPushButton*>(QStringLiteral("btnRechts") + suffix),
+                    Qt::LeftButton);
+            }
+        }
+        {
+            TMessageBoxAnswerer verdicts;
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnOk")),
+                              Qt::LeftButton);
+            QCOMPARE(verdicts.Boxes().size(), std::size_t{1});
+        }
+
+        bool watched = false;
+        QTimer::singleShot(0, &window, [&] {
+            WatchEvaluation(kubrix.Evaluation(), counter);
+            watched = true;
+            // Closes the window however the checks ended.
+            kubrix.Evaluation().done(QDialog::Accepted);
+        });
+        const int runsBefore = counter.Runs();
+        window.MainMenu()->findChild<QAction*>(QStringLiteral("Schliessen"))->trigger();
+        QVERIFY(watched);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(counter.Runs() - runsBefore, 2);
+        QTRY_VERIFY(kubrix.Menu().isVisible());
+        QVERIFY(!window.isVisible());
+    }
+}
+
+void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter) {
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("btnSchliessen"));
+    const int before = counter.Runs();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // One run, and nothing more once the window has settled; the window has its outer size
+    // throughout.
+    QTRY_VERIFY_WITH_TIMEOUT(counter.Runs() > before && counter.LastValue() == 100, 10000);
+    QTest::qWait(1000);
+    QCOMPARE(counter.Runs() - before, 1);
+    QVERIFY(button->isVisible());
+    QCOMPARE(counter.Sizes(), (std::set<std::pair<int, int>>{{390, 435}}));
+    QCOMPARE(form.frameGeometry().size(), QSize(390, 435));
+    QCOMPARE(OuterSizeOnServer(form), QSize(390, 435));
+
+    PressAltF4(form);
+    QTest::qWait(500);
+    QVERIFY2(form.isVisible(), "Alt+F4 closed the evaluation");
+
+    // Covered by another program's window, then uncovered: one more run.
+    const QRect frame = form.frameGeometry();
+    QProcess cover;
+    cover.start(QStringLiteral("xmessage"),
+                {QStringLiteral("-geometry"),
+                 QStringLiteral("%1x%2+%3+%4")
+                     .arg(frame.width() + 40)
+                     .arg(frame.height() + 40)
+                     .arg(frame.x() - 20)
+                     .arg(frame.y() - 20),
+                 QStringLiteral("-timeout"), QStringLiteral("1"), QStringLiteral("Abdeckung")});
+    QVERIFY(cover.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(cover.state() == QProcess::NotRunning, 5000);
+    // Pressed while the second run blocks the program: handled after it, and refused.
+    PressAltF4(form);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.Runs() - before == 2 && counter.LastValue() == 100, 10000);
+    QTest::qWait(1000);
+    QCOMPARE(counter.Runs() - before, 2);
+    QVERIFY2(form.isVisible(), "Alt+F4 closed the evaluation");
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!form.isVisible());
+}
+
+// A picture under 16 KiB, from a shrunk sizeable window, saved over an earlier picture on a
+// full disk: the error shows and the earlier picture stays as it was.
+void TestDesktop::saveIntoFullFileSystemKeepsEarlierPicture() {
+    QTemporaryDir dir;
+    TSmallFileSystem disk(dir.path());
+    if (!disk.Mounted()) {
+        QSKIP("mounting a small tmpfs needs root; the file-size limit test covers the rest");
+    }
+    const QString path = dir.filePath(QStringLiteral("bild.jpg"));
+    QByteArray earlier(20000, '\0');
+    for (int i = 0; i < earlier.size(); ++i) {
+        earlier[i] = static_cast<char>(i * 7);
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    {
+        QFile filler(dir.filePath(QStringLiteral("voll")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    TMersenneRandom random(1);
+    TProgramUnderTest kubrix(2, random);
+    kubrix.Menu().show();
+    kubrix.Menu().Open(TMenuEntry::Frontalriss2);
+    TExerciseWindow& window = kubrix.Window(TMenuEntry::Frontalriss2);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(200, 150);
+    QTRY_COMPARE(window.size(), QSize(200, 150));
+    QTest::qWait(200);
+
+    window.Export().SetSaveDialog(
+        [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(path); });
+    TMessageBoxAnswerer boxes;
+    window.MainMenu()->findChild<QAction*>(QStringLiteral("Grafik"))->trigger();
+
+    QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("Datei bild.jpg kann nicht geschrieben werden"));
+    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("bild.jpg"), QStringLiteral("voll")}));
+    window.close();
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
