@@ -24,13 +24,16 @@ struct PictureRef {
 std::string ToString(const PictureRef& ref); // "TKX2GL/BR01A"
 
 // What the set requires of one picture. Pictures of one strip (a non-empty `strip`) are shown
-// one after the other as candidates and must differ clearly.
+// one after the other as candidates and must differ clearly. Where the bodies of a strip may
+// share a view (`sharedViews`), identical pictures are one candidate, and only distinct ones
+// must differ clearly.
 struct PictureSlot {
     PictureRef ref;
     PictureFormat format = PictureFormat::Mono;
     int width = 0;
     int height = 0;
     std::string strip;
+    bool sharedViews = false;
 };
 
 struct Picture {

@@ -158,7 +158,9 @@ void CheckStrips(const PictureSet& set, const SetRules& rules, std::vector<SetFa
             for (std::size_t i = 0; i < j; ++i) {
                 const int different =
                     DifferentPixels(*MonoImage(*members[i]), *MonoImage(*members[j]));
-                if (different >= rules.minStripDifference) {
+                const bool oneCandidate =
+                    different == 0 && members[i]->slot.sharedViews && members[j]->slot.sharedViews;
+                if (different >= rules.minStripDifference || oneCandidate) {
                     continue;
                 }
                 const std::string other = ToString(members[i]->slot.ref);

@@ -141,15 +141,15 @@ void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
         for (const TStoreKind& kind : kKinds) {
             for (int k = 1; k <= difficulty.Count; ++k) {
                 const std::string bodyName = difficulty.Letter + Number2(k);
-                drawing::PictureSlot slot{
+                // Aufriss and Grundriss strips have their identity groups: only distinct
+                // pictures there must differ clearly.
+                const drawing::PictureSlot slot{
                     {kStore, StoreName(kind.View, difficulty.Number, k)},
                     PictureFormat::Mono,
                     kind.View == TStoreView::Fr ? kFrontalWidth : kOrthoSize,
                     kind.View == TStoreView::Fr ? difficulty.FrontalHeight : kOrthoSize,
-                    // Only the Frontalrisse must all differ; the other
-                    // strips have their identity groups.
-                    kind.View == TStoreView::Fr ? std::string("imgFr") + difficulty.Letter
-                                                : std::string()};
+                    StoreName(kind.View, difficulty.Number, 1).substr(0, 6),
+                    kind.View != TStoreView::Fr};
                 const Body* body = Named(bodies, bodyName);
                 if (body == nullptr) {
                     set.Fail({"catalogue", "bodies", "body " + bodyName + " is missing"});

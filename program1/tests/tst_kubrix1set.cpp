@@ -111,6 +111,10 @@ void TestKubrix1Set::BrokenSet_data() {
         << "L13 notch filled"
         << QStringList{"TfrmBilder/imgArL: identity groups: drawn 12=23, wanted 12=13=23"};
     QTest::newRow("two equal Frontalrisse") << "S02 as S01" << QStringList{"TfrmBilder/imgFrS02"};
+    QTest::newRow("two distinct Aufrisse a short hidden line apart")
+        << "L02 as L01 with a low back row"
+        << QStringList{"TfrmBilder/imgArL02: strip imgArL: differs from TfrmBilder/imgArL01 in "
+                       "only"};
     QTest::newRow("body too large for its picture")
         << "L01 six wide" << QStringList{"TfrmBilder/imgArL01", "does not fit"};
 }
@@ -128,6 +132,15 @@ void TestKubrix1Set::BrokenSet() {
             drawing::WithCell(body, 1, 2, 2, drawing::Cell::Cube); // the back wall loses its notch
     } else if (change == "S02 as S01") {
         Named(bodies, "S02") = drawing::Renamed(Named(bodies, "S01"), "S02");
+    } else if (change == "L02 as L01 with a low back row") {
+        // A column two high, and the same with a cube behind its foot: the Aufrisse differ
+        // only by the short hidden line where the cube meets the column.
+        drawing::Body column = drawing::MakeBody("L01", 1, 2, 2);
+        column.Set(0, 0, 0, drawing::Cell::Cube);
+        column.Set(0, 0, 1, drawing::Cell::Cube);
+        Named(bodies, "L01") = column;
+        Named(bodies, "L02") =
+            drawing::Renamed(drawing::WithCell(column, 0, 1, 0, drawing::Cell::Cube), "L02");
     } else if (change == "L01 six wide") {
         drawing::Body wide = drawing::MakeBody("L01", 6, 1, 1);
         for (int x = 0; x < 6; ++x) {

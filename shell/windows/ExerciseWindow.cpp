@@ -19,6 +19,9 @@ namespace {
 
 constexpr QSize kClientSize{792, 554};
 
+// Labels are centred across their width with the text at their top.
+constexpr Qt::Alignment kTopCentred = Qt::AlignHCenter | Qt::AlignTop;
+
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
                  int pixelSize, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
@@ -106,7 +109,7 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowTable& table, const TExerc
     BuildMenu();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
-    client_->setFixedSize(kClientSize);
+    client_->resize(kClientSize);
     BuildControls(pictures);
     export_ = std::make_unique<TWindowExport>(this, client_);
 
@@ -184,10 +187,10 @@ void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
                                         ? QString::fromLatin1(counterPanel.CaptionName)
                                         : layout.TotalCaptionName;
         QLabel* caption = AddLabel(panel, captionName, {5, 5, 160, 19},
-                                   QString::fromUtf8(counterPanel.Caption), 16, Qt::AlignCenter);
+                                   QString::fromUtf8(counterPanel.Caption), 16, kTopCentred);
         QLabel* counter =
             AddLabel(panel, QString::fromLatin1(counterPanel.CounterName), {5, 35, 160, 20},
-                     QString::fromLatin1(counterPanel.DesignedValue), 16, Qt::AlignCenter);
+                     QString::fromLatin1(counterPanel.DesignedValue), 16, kTopCentred);
         if (counterPanel.Maroon) {
             SetTextColour(caption, Maroon);
             SetTextColour(counter, Maroon);
@@ -200,9 +203,9 @@ void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
     QFrame* panel1 = AddFrame(client_, QStringLiteral("Panel1"), {20, 460, 750, 70}, QFrame::Panel,
                               QFrame::Raised);
     lblText1_ = AddLabel(panel1, QStringLiteral("lblText1"), {1, 10, 748, 25},
-                         QString::fromStdString(config_.Text1), 15, Qt::AlignCenter);
+                         QString::fromStdString(config_.Text1), 15, kTopCentred);
     lblText2_ = AddLabel(panel1, QStringLiteral("lblText2"), {1, 40, 748, 25},
-                         QString::fromStdString(config_.Text2), 15, Qt::AlignCenter);
+                         QString::fromStdString(config_.Text2), 15, kTopCentred);
     lblText1_->setWordWrap(true);
     lblText2_->setWordWrap(true);
     SetTextColour(lblText2_, Maroon);
@@ -312,10 +315,12 @@ void TExerciseWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// The client area is all of the window below the menu bar, as it is printed; its controls
+// keep their designed places.
 void TExerciseWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     menuBar_->setGeometry(0, 0, width(), menuBar_->height());
-    client_->move(0, menuBar_->height());
+    client_->setGeometry(0, menuBar_->height(), width(), height() - menuBar_->height());
 }
 
 void TExerciseWindow::StepClick(int strip, TDirection direction) {

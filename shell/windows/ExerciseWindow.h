@@ -35,7 +35,7 @@ public:
     // when the window has been closed, whichever way.
     void Open();
 
-    // The area below the menu bar, designed as 792 x 554.
+    // The area below the menu bar, designed as 792 x 554; it grows and shrinks with the window.
     QWidget* ClientArea() const { return client_; }
     QMenuBar* MainMenu() const { return menuBar_; }
     const TExerciseWindowTable& Table() const { return table_; }

@@ -155,6 +155,30 @@ private slots:
         }) << "W/A1: name: given twice";
     }
 
+    // Where bodies share views, equal pictures are one candidate; distinct ones must still
+    // differ clearly.
+    void sharedViewsDifferClearlyWhereDistinct() {
+        const auto shared = [](const std::string& name) {
+            PictureSlot slot = Slot(name, 9, 5, "W S");
+            slot.sharedViews = true;
+            return slot;
+        };
+        PictureSet set;
+        set.Add(shared("S1"), Aufriss(Bar("a", 2), 9, 5));
+        set.Add(shared("S2"), Aufriss(Bar("b", 2), 9, 5));
+        set.Add(shared("S3"), Aufriss(BarWithRamp("c"), 9, 5));
+        QVERIFY2(CheckPictureSet(set, SetRules{kUnit}).empty(),
+                 Joined(CheckPictureSet(set, SetRules{kUnit})).c_str());
+
+        Bitmap almost = Aufriss(Bar("d", 2), 9, 5);
+        almost.SetBlack(2, 2);
+        set.Add(shared("S4"), almost);
+        QCOMPARE(QString::fromStdString(Joined(CheckPictureSet(set, SetRules{kUnit}))),
+                 QStringLiteral("W/S4: strip W S: differs from W/S1 in only 1 pixels (fewer than "
+                                "4)\nW/S4: strip W S: differs from W/S2 in only 1 pixels (fewer "
+                                "than 4)\n"));
+    }
+
     void brokenSetNamesPictureAndRule() {
         QFETCH(Breaker, breakSet);
         QFETCH(QString, expected);

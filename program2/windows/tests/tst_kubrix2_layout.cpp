@@ -3,9 +3,13 @@
 #include "SyntheticPictures.h"
 #include "WindowProbe.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -20,6 +24,30 @@ const TExerciseWindowTable& TableOf(const QString& windowClass) {
     return *std::find_if(tables.begin(), tables.end(), [&](const TExerciseWindowTable& table) {
         return table.WindowClass == windowClass;
     });
+}
+
+// The size of the one image a print of the window puts on its page.
+QSize PrintedImageSize(TExerciseWindow& window) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
+    window.Export().SetPrintDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    window.Export().Print();
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString content = QString::fromLatin1(file.readAll());
+    const auto number = [&](const QString& key) {
+        return QRegularExpression(key + QStringLiteral(" (\\d+)"))
+            .match(content)
+            .captured(1)
+            .toInt();
+    };
+    return {number(QStringLiteral("/Width")), number(QStringLiteral("/Height"))};
 }
 
 } // namespace
@@ -174,17 +202,16 @@ private slots:
         const QColor maroon(128, 0, 0);
         const QColor navy(0, 0, 128);
         const QColor text = QPalette().color(QPalette::WindowText);
-        const int centred = Qt::AlignCenter;
         const int topRight = Qt::AlignRight | Qt::AlignTop;
         const int topCentred = Qt::AlignHCenter | Qt::AlignTop;
-        QTest::newRow("Label5") << "Label5" << 16 << maroon << centred;
-        QTest::newRow("lblAnzahlKoerper") << "lblAnzahlKoerper" << 16 << maroon << centred;
-        QTest::newRow("Label7") << "Label7" << 16 << text << centred;
-        QTest::newRow("lblAnzahlVersuche") << "lblAnzahlVersuche" << 16 << text << centred;
-        QTest::newRow("Label6") << "Label6" << 16 << text << centred;
-        QTest::newRow("lblGesamtanzahl") << "lblGesamtanzahl" << 16 << text << centred;
-        QTest::newRow("lblText1") << "lblText1" << 15 << text << centred;
-        QTest::newRow("lblText2") << "lblText2" << 15 << maroon << centred;
+        QTest::newRow("Label5") << "Label5" << 16 << maroon << topCentred;
+        QTest::newRow("lblAnzahlKoerper") << "lblAnzahlKoerper" << 16 << maroon << topCentred;
+        QTest::newRow("Label7") << "Label7" << 16 << text << topCentred;
+        QTest::newRow("lblAnzahlVersuche") << "lblAnzahlVersuche" << 16 << text << topCentred;
+        QTest::newRow("Label6") << "Label6" << 16 << text << topCentred;
+        QTest::newRow("lblGesamtanzahl") << "lblGesamtanzahl" << 16 << text << topCentred;
+        QTest::newRow("lblText1") << "lblText1" << 15 << text << topCentred;
+        QTest::newRow("lblText2") << "lblText2" << 15 << maroon << topCentred;
         QTest::newRow("lblFrontalriss") << "lblFrontalriss" << 16 << navy << topCentred;
         QTest::newRow("lblGrundriss") << "lblGrundriss" << 16 << navy << topRight;
     }
@@ -267,7 +294,8 @@ private slots:
         QTest::newRow("TKX2GS") << "TKX2GS" << false << true;
     }
 
-    // Border kinds; resizing moves and resizes nothing inside.
+    // Border kinds; resizing moves and resizes no control, and the client area printed is the
+    // one the window shows now.
     void frames() {
         QFETCH(QString, window);
         QFETCH(bool, fixed);
@@ -289,8 +317,10 @@ private slots:
         for (const QSize size : {QSize(1000, 760), QSize(420, 300)}) {
             exercise.resize(size);
             QCoreApplication::processEvents();
-            QCOMPARE(exercise.ClientArea()->geometry(), QRect(0, menuHeight, 792, 554));
+            const QSize client = exercise.size() - QSize(0, menuHeight);
+            QCOMPARE(exercise.ClientArea()->geometry(), QRect(QPoint(0, menuHeight), client));
             QCOMPARE(Control(exercise, "btnOk")->geometry(), okBefore);
+            QCOMPARE(PrintedImageSize(exercise), client);
         }
         exercise.hide();
     }
