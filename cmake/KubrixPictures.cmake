@@ -7,12 +7,10 @@ function(kubrix_add_picture_set)
     cmake_parse_arguments(ARG "" "PROGRAM" "SET_SOURCES;SET_LIBRARIES;TOOL_LIBRARIES" ${ARGN})
     set(name kubrix${ARG_PROGRAM})
 
-    add_library(${name}_pictureset STATIC ${ARG_SET_SOURCES})
-    target_include_directories(${name}_pictureset PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name}_pictureset PUBLIC kubrix_pictureset ${ARG_SET_LIBRARIES})
-
-    add_executable(${name}_pictures_tool ${name}_pictures_tool.cpp)
-    target_link_libraries(${name}_pictures_tool PRIVATE ${name}_pictureset ${ARG_TOOL_LIBRARIES})
+    kubrix_add_library(${name}_pictureset SOURCES ${ARG_SET_SOURCES}
+        LINKS kubrix_pictureset ${ARG_SET_LIBRARIES})
+    kubrix_add_executable(${name}_pictures_tool SOURCES ${name}_pictures_tool.cpp
+        LINKS ${name}_pictureset ${ARG_TOOL_LIBRARIES})
 
     cmake_path(SET catalogue NORMALIZE "${CMAKE_CURRENT_SOURCE_DIR}/../bodies.txt")
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/Kubrix${ARG_PROGRAM}Pictures.cpp)
@@ -22,11 +20,5 @@ function(kubrix_add_picture_set)
         DEPENDS ${name}_pictures_tool ${catalogue}
         COMMENT "Drawing and checking the Kubrix${ARG_PROGRAM} pictures"
         VERBATIM)
-
-    add_library(${name}_pictures STATIC ${generated})
-    target_include_directories(${name}_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name}_pictures PUBLIC kubrix_pictures)
-
-    set_target_properties(${name}_pictureset ${name}_pictures_tool ${name}_pictures
-        PROPERTIES AUTOMOC OFF)
+    kubrix_add_library(${name}_pictures SOURCES ${generated} LINKS kubrix_pictures)
 endfunction()

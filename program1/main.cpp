@@ -1,11 +1,11 @@
 // Kubrix1: the program entry. Nothing is read from the command line, the environment or files.
-#include "Kubrix1Pictures.h"
-#include "Kubrix1Program.h"
+#include "engine/rules/Random.h"
+#include "program1/pictures/Kubrix1Pictures.h"
+#include "program1/windows/Kubrix1Program.h"
+#include "shell/windows/ProgramEntry.h"
 
-#include <ProgramEntry.h>
 #include <QApplication>
 #include <QScreen>
-#include <Random.h>
 
 int main(int, char** argv) {
     int argc = 1;

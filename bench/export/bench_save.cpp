@@ -2,8 +2,8 @@
 // libjpeg alone writing the same picture straight into a file, measured in the same run. The
 // atomic write syncs the file to disk before renaming it, so its share depends on the disk.
 
-#include "JpegFile.h"
-#include "WindowExport.h"
+#include "shell/export/JpegFile.h"
+#include "shell/export/WindowExport.h"
 
 #include <QApplication>
 #include <QDir>

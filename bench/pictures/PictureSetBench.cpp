@@ -1,10 +1,11 @@
 // How long the picture-set step takes for the whole Kubrix2 set (catalogue, drawing, every
 // rule, encoding, the generated source), beside writing as many blank BMP files of the same
 // sizes. Usage: kubrix_bench_pictures [CATALOGUE]; build Release for meaningful figures.
-#include <BmpWriter.h>
-#include <Catalogue.h>
-#include <Kubrix2PictureSet.h>
-#include <PictureEmbedder.h>
+#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/embed/PictureEmbedder.h"
+#include "drawing/geometry/Catalogue.h"
+#include "program2/pictures/Kubrix2PictureSet.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
             kubrix::program2::BuildKubrix2PictureSet(ParseCatalogueFile(catalogue));
         failures = CheckPictureSet(set, kubrix::program2::kRules).size();
         const std::vector<EmbeddedPicture> encoded = EncodePictureSet(set);
-        std::ofstream(dir / "Kubrix2Pictures.cpp")
-            << EmbeddedSource(encoded, "kubrix::Kubrix2Pictures");
+        std::ofstream(dir / "Kubrix2Pictures.cpp") << EmbeddedSource(
+            encoded, "kubrix::Kubrix2Pictures", "program2/pictures/Kubrix2Pictures.h");
         pictures = encoded.size();
         sizes.clear();
         for (const Picture& picture : set.Pictures()) {

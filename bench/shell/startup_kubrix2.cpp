@@ -1,9 +1,9 @@
 // Kubrix2 started as its program entry starts it, up to the first paint of the menu window.
-#include "FirstPaint.h"
-#include "Kubrix2Pictures.h"
-#include "Kubrix2Windows.h"
-#include "ProgramEntry.h"
-#include "Random.h"
+#include "bench/shell/FirstPaint.h"
+#include "engine/rules/Random.h"
+#include "program2/pictures/Kubrix2Pictures.h"
+#include "program2/windows/Kubrix2Windows.h"
+#include "shell/windows/ProgramEntry.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

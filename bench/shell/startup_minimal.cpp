@@ -1,5 +1,5 @@
 // Reference probe: the smallest Qt Widgets window of the menu window's size.
-#include "FirstPaint.h"
+#include "bench/shell/FirstPaint.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

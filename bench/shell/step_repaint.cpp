@@ -1,9 +1,9 @@
 // Time from a click on an arrow button to the repainted exercise window (TKX2GL, three
 // strips, real pictures), beside a click and repaint in a minimal window of the same size.
-#include "Kubrix2Pictures.h"
-#include "Kubrix2Windows.h"
-#include "ProgramEntry.h"
-#include "Random.h"
+#include "engine/rules/Random.h"
+#include "program2/pictures/Kubrix2Pictures.h"
+#include "program2/windows/Kubrix2Windows.h"
+#include "shell/windows/ProgramEntry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "ArrowGlyphs.h"
+#include "drawing/bitmap/ArrowGlyphs.h"
 
-#include "BmpWriter.h"
+#include "drawing/bitmap/BmpWriter.h"
 
 namespace kubrix::drawing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IndexedImage.h"
+#include "drawing/bitmap/IndexedImage.h"
 
 namespace kubrix::drawing {
 

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "drawing/bitmap/Bitmap.h"
 
 namespace kubrix::drawing {
 

@@ -1,4 +1,4 @@
-#include "BmpWriter.h"
+#include "drawing/bitmap/BmpWriter.h"
 
 #include <cmath>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "IndexedImage.h"
+#include "drawing/bitmap/Bitmap.h"
+#include "drawing/bitmap/IndexedImage.h"
 
 #include <array>
 #include <cstdint>

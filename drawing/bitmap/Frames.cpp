@@ -1,4 +1,4 @@
-#include "Frames.h"
+#include "drawing/bitmap/Frames.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap.h"
+#include "drawing/bitmap/Bitmap.h"
 
 namespace kubrix::drawing {
 

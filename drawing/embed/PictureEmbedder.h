@@ -18,11 +18,13 @@ struct EmbeddedPicture {
 
 // C++ source that defines `std::span<const kubrix::TPictureEntry> <functionName>()` listing
 // `pictures` in the given order; `functionName` may be qualified ("kubrix::program2::Pictures").
-// Identical byte arrays are stored once. The same input gives the same text. Throws
+// The source includes `header`, which declares the function and the aggregate
+// kubrix::TPictureEntry {WindowClass, Name, Bmp, Size} that the program's picture catalogue
+// reads. Identical byte arrays are stored once. The same input gives the same text. Throws
 // std::invalid_argument for an invalid function name, an empty window class or name, or a
 // window class and name given twice.
-std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures,
-                           std::string_view functionName);
+std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures, std::string_view functionName,
+                           std::string_view header);
 
 // Writes `text` to `path` unless the file already holds exactly that text, so that a rerun of a
 // generator does not trigger a rebuild. Throws std::runtime_error when the file cannot be written.

@@ -1,4 +1,4 @@
-#include "Body.h"
+#include "drawing/geometry/Body.h"
 
 #include <algorithm>
 #include <queue>

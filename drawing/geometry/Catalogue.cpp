@@ -1,4 +1,4 @@
-#include "Catalogue.h"
+#include "drawing/geometry/Catalogue.h"
 
 #include <fstream>
 #include <set>

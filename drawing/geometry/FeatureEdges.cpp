@@ -1,6 +1,6 @@
-#include "FeatureEdges.h"
+#include "drawing/geometry/FeatureEdges.h"
 
-#include "Visibility.h"
+#include "drawing/geometry/Visibility.h"
 
 #include <algorithm>
 

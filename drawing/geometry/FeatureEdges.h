@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Body.h"
+#include "drawing/geometry/Body.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "LineSet.h"
+#include "drawing/geometry/LineSet.h"
 
 #include <algorithm>
 #include <map>

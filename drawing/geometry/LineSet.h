@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rational.h"
+#include "drawing/geometry/Rational.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "drawing/geometry/Raster.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineSet.h"
+#include "drawing/bitmap/Bitmap.h"
+#include "drawing/geometry/LineSet.h"
 
-#include <Bitmap.h>
 #include <vector>
 
 namespace kubrix::drawing {

@@ -1,4 +1,4 @@
-#include "Rational.h"
+#include "drawing/geometry/Rational.h"
 
 #include <limits>
 #include <numeric>

@@ -1,7 +1,7 @@
-#include "View.h"
+#include "drawing/geometry/View.h"
 
-#include "Raster.h"
-#include "Visibility.h"
+#include "drawing/geometry/Raster.h"
+#include "drawing/geometry/Visibility.h"
 
 #include <algorithm>
 #include <numeric>

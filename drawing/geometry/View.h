@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Body.h"
-#include "FeatureEdges.h"
-#include "LineSet.h"
+#include "drawing/bitmap/Bitmap.h"
+#include "drawing/geometry/Body.h"
+#include "drawing/geometry/FeatureEdges.h"
+#include "drawing/geometry/LineSet.h"
 
-#include <Bitmap.h>
 #include <array>
 #include <stdexcept>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Visibility.h"
+#include "drawing/geometry/Visibility.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Body.h"
-#include "FeatureEdges.h"
-#include "Rational.h"
+#include "drawing/geometry/Body.h"
+#include "drawing/geometry/FeatureEdges.h"
+#include "drawing/geometry/Rational.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,7 @@
-#include "PictureSet.h"
+#include "drawing/pictureset/PictureSet.h"
 
-#include <View.h>
+#include "drawing/geometry/View.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <Bitmap.h>
-#include <IndexedImage.h>
+#include "drawing/bitmap/Bitmap.h"
+#include "drawing/bitmap/IndexedImage.h"
+
 #include <compare>
 #include <exception>
 #include <functional>

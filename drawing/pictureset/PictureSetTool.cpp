@@ -1,7 +1,8 @@
-#include "PictureSetTool.h"
+#include "drawing/pictureset/PictureSetTool.h"
 
-#include <Catalogue.h>
-#include <PictureEmbedder.h>
+#include "drawing/embed/PictureEmbedder.h"
+#include "drawing/geometry/Catalogue.h"
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -75,7 +76,8 @@ int RunPictureSetTool(std::span<const std::string> args, const PictureSetProgram
             return 1;
         }
         if (options->source) {
-            WriteFileIfChanged(*options->source, EmbeddedSource(encoded, program.functionName));
+            WriteFileIfChanged(*options->source,
+                               EmbeddedSource(encoded, program.functionName, program.header));
         }
         out << set.Pictures().size() << " pictures drawn from " << options->catalogue
             << ", every rule holds\n";

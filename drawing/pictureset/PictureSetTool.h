@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PictureSet.h"
-#include "SetRules.h"
+#include "drawing/geometry/Body.h"
+#include "drawing/pictureset/PictureSet.h"
+#include "drawing/pictureset/SetRules.h"
 
-#include <Body.h>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -16,6 +16,7 @@ namespace kubrix::drawing {
 // parameters and the name of the generated function.
 struct PictureSetProgram {
     std::string functionName; // e.g. "kubrix::Kubrix2Pictures"
+    std::string header;       // declares it, e.g. "program2/pictures/Kubrix2Pictures.h"
     SetRules rules;
     std::function<PictureSet(const std::vector<Body>&)> build;
 };

@@ -1,6 +1,7 @@
-#include "SetRules.h"
+#include "drawing/pictureset/SetRules.h"
 
-#include <BmpWriter.h>
+#include "drawing/bitmap/BmpWriter.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>

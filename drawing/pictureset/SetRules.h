@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PictureSet.h"
+#include "drawing/embed/PictureEmbedder.h"
+#include "drawing/pictureset/PictureSet.h"
 
-#include <PictureEmbedder.h>
 #include <vector>
 
 namespace kubrix::drawing {

@@ -1,6 +1,7 @@
-#include "ViewPictures.h"
+#include "drawing/pictureset/ViewPictures.h"
 
-#include <StartPicture.h>
+#include "drawing/bitmap/StartPicture.h"
+
 #include <algorithm>
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PictureSet.h"
+#include "drawing/geometry/Body.h"
+#include "drawing/geometry/View.h"
+#include "drawing/pictureset/PictureSet.h"
 
-#include <Body.h>
-#include <View.h>
 #include <span>
 #include <string>
 #include <vector>

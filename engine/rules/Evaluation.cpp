@@ -1,4 +1,4 @@
-#include "Evaluation.h"
+#include "engine/rules/Evaluation.h"
 
 namespace kubrix {
 

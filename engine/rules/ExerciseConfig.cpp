@@ -1,4 +1,4 @@
-#include "ExerciseConfig.h"
+#include "engine/rules/ExerciseConfig.h"
 
 namespace kubrix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewKind.h"
+#include "engine/rules/ViewKind.h"
 
 #include <string>
 #include <vector>

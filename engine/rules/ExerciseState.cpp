@@ -1,4 +1,4 @@
-#include "ExerciseState.h"
+#include "engine/rules/ExerciseState.h"
 
 #include <stdexcept>
 

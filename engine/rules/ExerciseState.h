@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExerciseConfig.h"
-#include "Random.h"
+#include "engine/rules/ExerciseConfig.h"
+#include "engine/rules/Random.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "engine/rules/Random.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "ViewKind.h"
+#include "engine/rules/ViewKind.h"
 
 namespace kubrix {
 

@@ -1,4 +1,4 @@
-#include "Kubrix1Exercises.h"
+#include "program1/exercises/Kubrix1Exercises.h"
 
 #include <algorithm>
 #include <string>

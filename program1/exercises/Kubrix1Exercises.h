@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExerciseConfig.h"
+#include "engine/rules/ExerciseConfig.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,10 @@
-#include "Kubrix1Set.h"
+#include "program1/pictures/Kubrix1Set.h"
 
-#include <ArrowGlyphs.h>
-#include <Frames.h>
-#include <View.h>
-#include <ViewPictures.h>
+#include "drawing/bitmap/ArrowGlyphs.h"
+#include "drawing/bitmap/Frames.h"
+#include "drawing/geometry/View.h"
+#include "drawing/pictureset/ViewPictures.h"
+
 #include <array>
 #include <cstdio>
 #include <map>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <Bitmap.h>
-#include <Body.h>
-#include <PictureSet.h>
-#include <SetRules.h>
+#include "drawing/bitmap/Bitmap.h"
+#include "drawing/geometry/Body.h"
+#include "drawing/pictureset/PictureSet.h"
+#include "drawing/pictureset/SetRules.h"
+
 #include <array>
 #include <string>
 #include <vector>

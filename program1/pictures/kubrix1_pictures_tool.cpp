@@ -1,9 +1,8 @@
 // Draws every picture of Kubrix1 from its catalogue, checks the set's rules and writes the
 // embedded pictures (see drawing/pictureset/PictureSetTool.h for the command line).
-#include "Kubrix1Set.h"
-
-#include <Kubrix1Exercises.h>
-#include <PictureSetTool.h>
+#include "drawing/pictureset/PictureSetTool.h"
+#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/pictures/Kubrix1Set.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ kubrix::program1::TIndexRows Rows(std::span<const kubrix::TViewIndexRow> table) 
 int main(int argc, char** argv) {
     return kubrix::drawing::PictureSetToolMain(
         argc, argv,
-        {"kubrix::Kubrix1Pictures", kubrix::program1::kRules,
+        {"kubrix::Kubrix1Pictures", "program1/pictures/Kubrix1Pictures.h", kubrix::program1::kRules,
          [](const std::vector<kubrix::drawing::Body>& bodies) {
              return kubrix::program1::BuildKubrix1Set(bodies, Rows(kubrix::ViewIndexTableL),
                                                       Rows(kubrix::ViewIndexTableS));

@@ -1,10 +1,10 @@
 // The Kubrix1 picture set: its own rules fail the build, naming the picture and the rule.
-#include "Kubrix1Set.h"
+#include "drawing/geometry/Catalogue.h"
+#include "drawing/pictureset/SetRules.h"
+#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/pictures/Kubrix1Set.h"
 
-#include <Catalogue.h>
-#include <Kubrix1Exercises.h>
 #include <QtTest>
-#include <SetRules.h>
 
 using namespace kubrix;
 using namespace kubrix::program1;

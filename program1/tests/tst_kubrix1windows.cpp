@@ -1,15 +1,15 @@
 // Kubrix1's windows with the real pictures: the store, both exercise windows at both
 // difficulties, the menu and the screen-size flag.
-#include "Kubrix1Pictures.h"
-#include "Kubrix1Program.h"
+#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/pictures/Kubrix1Pictures.h"
+#include "program1/windows/Kubrix1Program.h"
+#include "shell/windows/testing/ModalAnswerer.h"
+#include "shell/windows/testing/WindowProbe.h"
 
-#include <Kubrix1Exercises.h>
-#include <ModalAnswerer.h>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
-#include <WindowProbe.h>
 #include <deque>
 
 using namespace kubrix;

@@ -1,4 +1,4 @@
-#include "ExerciseWindows.h"
+#include "program1/windows/ExerciseWindows.h"
 
 #include <QLabel>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExerciseWindow.h"
-#include "Kubrix1Globals.h"
-#include "PictureStore.h"
+#include "program1/windows/Kubrix1Globals.h"
+#include "program1/windows/PictureStore.h"
+#include "shell/windows/ExerciseWindow.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,7 @@
-#include "Kubrix1Program.h"
+#include "program1/windows/Kubrix1Program.h"
 
-#include <Kubrix1Exercises.h>
+#include "program1/exercises/Kubrix1Exercises.h"
+
 #include <stdexcept>
 #include <string>
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ExerciseWindows.h"
-#include "Kubrix1Globals.h"
-#include "PictureStore.h"
+#include "engine/rules/ExerciseState.h"
+#include "engine/rules/Random.h"
+#include "program1/windows/ExerciseWindows.h"
+#include "program1/windows/Kubrix1Globals.h"
+#include "program1/windows/PictureStore.h"
+#include "shell/evaluation/Auswertung.h"
+#include "shell/pictures/PictureCatalog.h"
+#include "shell/windows/MenuWindow.h"
 
-#include <Auswertung.h>
-#include <ExerciseState.h>
-#include <MenuWindow.h>
-#include <PictureCatalog.h>
 #include <QSize>
-#include <Random.h>
 #include <memory>
 
 namespace kubrix::program1 {

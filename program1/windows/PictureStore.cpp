@@ -1,4 +1,4 @@
-#include "PictureStore.h"
+#include "program1/windows/PictureStore.h"
 
 #include <QGroupBox>
 #include <QLabel>

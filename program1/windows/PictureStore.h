@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureCatalog.h"
-#include "ViewKind.h"
+#include "engine/rules/ViewKind.h"
+#include "shell/pictures/PictureCatalog.h"
 
 #include <QDialog>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Kubrix2Exercises.h"
+#include "program2/exercises/Kubrix2Exercises.h"
 
 namespace kubrix {
 

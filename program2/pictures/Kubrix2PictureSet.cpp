@@ -1,8 +1,9 @@
-#include "Kubrix2PictureSet.h"
+#include "program2/pictures/Kubrix2PictureSet.h"
 
-#include <ArrowGlyphs.h>
-#include <Frames.h>
-#include <ViewPictures.h>
+#include "drawing/bitmap/ArrowGlyphs.h"
+#include "drawing/bitmap/Frames.h"
+#include "drawing/pictureset/ViewPictures.h"
+
 #include <array>
 #include <map>
 #include <span>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <Body.h>
-#include <PictureSet.h>
-#include <SetRules.h>
+#include "drawing/geometry/Body.h"
+#include "drawing/pictureset/PictureSet.h"
+#include "drawing/pictureset/SetRules.h"
+
 #include <vector>
 
 namespace kubrix::program2 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <PictureCatalog.h>
+#include "shell/pictures/PictureCatalog.h"
+
 #include <span>
 
 namespace kubrix {

@@ -1,6 +1,6 @@
-#include "Kubrix2Windows.h"
+#include "program2/windows/Kubrix2Windows.h"
 
-#include "Kubrix2Exercises.h"
+#include "program2/exercises/Kubrix2Exercises.h"
 
 #include <array>
 #include <set>

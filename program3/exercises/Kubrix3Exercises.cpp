@@ -1,4 +1,4 @@
-#include "Kubrix3Exercises.h"
+#include "program3/exercises/Kubrix3Exercises.h"
 
 namespace kubrix {
 

@@ -1,9 +1,10 @@
-#include "Kubrix3PictureSet.h"
+#include "program3/pictures/Kubrix3PictureSet.h"
 
-#include <ArrowGlyphs.h>
-#include <Frames.h>
-#include <View.h>
-#include <ViewPictures.h>
+#include "drawing/bitmap/ArrowGlyphs.h"
+#include "drawing/bitmap/Frames.h"
+#include "drawing/geometry/View.h"
+#include "drawing/pictureset/ViewPictures.h"
+
 #include <algorithm>
 #include <array>
 #include <map>

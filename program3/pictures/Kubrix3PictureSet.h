@@ -1,9 +1,10 @@
 #pragma once
 
-#include <Body.h>
-#include <ExerciseConfig.h>
-#include <PictureSet.h>
-#include <SetRules.h>
+#include "drawing/geometry/Body.h"
+#include "drawing/pictureset/PictureSet.h"
+#include "drawing/pictureset/SetRules.h"
+#include "engine/rules/ExerciseConfig.h"
+
 #include <span>
 #include <vector>
 

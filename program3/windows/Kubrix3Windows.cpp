@@ -1,6 +1,6 @@
-#include "Kubrix3Windows.h"
+#include "program3/windows/Kubrix3Windows.h"
 
-#include "Kubrix3Exercises.h"
+#include "program3/exercises/Kubrix3Exercises.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MenuWindow.h"
-#include "ProgramEntry.h"
-#include "WindowTable.h"
+#include "shell/windows/MenuWindow.h"
+#include "shell/windows/ProgramEntry.h"
+#include "shell/windows/WindowTable.h"
 
 #include <span>
 

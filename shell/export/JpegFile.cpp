@@ -1,4 +1,4 @@
-#include "JpegFile.h"
+#include "shell/export/JpegFile.h"
 
 #include <QFile>
 #include <QFileInfo>

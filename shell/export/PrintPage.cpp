@@ -1,4 +1,4 @@
-#include "PrintPage.h"
+#include "shell/export/PrintPage.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,6 +1,6 @@
-#include "WindowExport.h"
+#include "shell/export/WindowExport.h"
 
-#include "PrintPage.h"
+#include "shell/export/PrintPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JpegFile.h"
+#include "shell/export/JpegFile.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DesignLook.h"
+#include "shell/windows/DesignLook.h"
 
-#include "TransparentKey.h"
+#include "shell/pictures/TransparentKey.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "ExerciseWindow.h"
+#include "shell/windows/ExerciseWindow.h"
 
-#include "DesignLook.h"
-#include "FamilyLayout.h"
-#include "ViewKind.h"
+#include "engine/rules/ViewKind.h"
+#include "shell/windows/DesignLook.h"
+#include "shell/windows/FamilyLayout.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExerciseState.h"
-#include "PictureCatalog.h"
-#include "WindowExport.h"
-#include "WindowTable.h"
+#include "engine/rules/ExerciseState.h"
+#include "shell/export/WindowExport.h"
+#include "shell/pictures/PictureCatalog.h"
+#include "shell/windows/WindowTable.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "FamilyLayout.h"
+#include "shell/windows/FamilyLayout.h"
 
 namespace kubrix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExerciseState.h"
-#include "WindowTable.h"
+#include "engine/rules/ExerciseState.h"
+#include "shell/windows/WindowTable.h"
 
 #include <QRect>
 #include <QString>

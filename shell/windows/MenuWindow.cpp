@@ -1,7 +1,7 @@
-#include "MenuWindow.h"
+#include "shell/windows/MenuWindow.h"
 
-#include "DesignLook.h"
-#include "ExerciseWindow.h"
+#include "shell/windows/DesignLook.h"
+#include "shell/windows/ExerciseWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>

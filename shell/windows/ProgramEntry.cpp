@@ -1,6 +1,6 @@
-#include "ProgramEntry.h"
+#include "shell/windows/ProgramEntry.h"
 
-#include "Random.h"
+#include "engine/rules/Random.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

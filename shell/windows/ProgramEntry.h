@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Auswertung.h"
-#include "ExerciseConfig.h"
-#include "ExerciseState.h"
-#include "ExerciseWindow.h"
-#include "MenuWindow.h"
-#include "PictureCatalog.h"
-#include "WindowTable.h"
+#include "engine/rules/ExerciseConfig.h"
+#include "engine/rules/ExerciseState.h"
+#include "shell/evaluation/Auswertung.h"
+#include "shell/pictures/PictureCatalog.h"
+#include "shell/windows/ExerciseWindow.h"
+#include "shell/windows/MenuWindow.h"
+#include "shell/windows/WindowTable.h"
 
 #include <memory>
 #include <span>

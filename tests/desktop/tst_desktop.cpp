@@ -1,10 +1,10 @@
 // The programs on an X server with a window manager: what only a real desktop shows, the
 // frames, titles, the window manager's close and real exposes.
-#include "Auswertung.h"
-#include "FileSystemTraps.h"
-#include "Gauge.h"
-#include "ModalAnswerer.h"
-#include "ProgramUnderTest.h"
+#include "shell/evaluation/Auswertung.h"
+#include "shell/evaluation/Gauge.h"
+#include "shell/export/tests/FileSystemTraps.h"
+#include "shell/windows/testing/ModalAnswerer.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include <QAction>
 #include <QDir>

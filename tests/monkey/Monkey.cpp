@@ -1,7 +1,7 @@
-#include "Monkey.h"
+#include "tests/monkey/Monkey.h"
 
-#include "Auswertung.h"
-#include "WindowProbe.h"
+#include "shell/evaluation/Auswertung.h"
+#include "shell/windows/testing/WindowProbe.h"
 
 #include <QAction>
 #include <QApplication>

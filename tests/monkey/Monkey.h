@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramUnderTest.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include <QElapsedTimer>
 #include <QMap>

@@ -1,7 +1,7 @@
 // A seeded monkey run per program. KUBRIX_MONKEY_SEED repeats a run; KUBRIX_MONKEY_SECONDS
 // and KUBRIX_MONKEY_ACTIONS bound it (by default about a minute or 4000 actions).
-#include "Auswertung.h"
-#include "Monkey.h"
+#include "shell/evaluation/Auswertung.h"
+#include "tests/monkey/Monkey.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "ProgramUnderTest.h"
+#include "tests/support/ProgramUnderTest.h"
 
-#include "Kubrix1Pictures.h"
-#include "Kubrix1Program.h"
-#include "Kubrix2Pictures.h"
-#include "Kubrix2Windows.h"
-#include "Kubrix3Pictures.h"
-#include "Kubrix3Windows.h"
-#include "ProgramEntry.h"
+#include "program1/pictures/Kubrix1Pictures.h"
+#include "program1/windows/Kubrix1Program.h"
+#include "program2/pictures/Kubrix2Pictures.h"
+#include "program2/windows/Kubrix2Windows.h"
+#include "program3/pictures/Kubrix3Pictures.h"
+#include "program3/windows/Kubrix3Windows.h"
+#include "shell/windows/ProgramEntry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExerciseState.h"
-#include "ExerciseWindow.h"
-#include "MenuWindow.h"
-#include "Random.h"
+#include "engine/rules/ExerciseState.h"
+#include "engine/rules/Random.h"
+#include "shell/windows/ExerciseWindow.h"
+#include "shell/windows/MenuWindow.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "BmpWriter.h"
+#include "drawing/bitmap/BmpWriter.h"
 
-#include "BmpBytes.h"
+#include "drawing/bitmap/tests/BmpBytes.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "Frames.h"
+#include "drawing/bitmap/Frames.h"
 
-#include "BmpBytes.h"
-#include "BmpWriter.h"
+#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/tests/BmpBytes.h"
 
 #include <QTest>
 #include <functional>

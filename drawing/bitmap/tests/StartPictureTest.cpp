@@ -1,6 +1,6 @@
-#include "StartPicture.h"
+#include "drawing/bitmap/StartPicture.h"
 
-#include "BmpWriter.h"
+#include "drawing/bitmap/BmpWriter.h"
 
 #include <QImage>
 #include <QTest>

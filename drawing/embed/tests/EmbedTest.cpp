@@ -1,16 +1,11 @@
-#include "PictureCatalog.h"
-#include "TestPictureSet.h"
+#include "drawing/embed/tests/TestPictureSet.h"
+#include "drawing/embed/tests/TestPictures.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-namespace kubrix::test {
-std::span<const TPictureEntry> Pictures();
-}
-std::span<const kubrix::TPictureEntry> NoPictures();
 
 using namespace kubrix;
 using namespace kubrix::drawing;
@@ -64,18 +59,9 @@ private slots:
         QCOMPARE(entries[0].Bmp, entries[2].Bmp); // the axis frame of two windows
     }
 
-    void catalogueFindsEmbeddedPictures() {
-        const TPictureCatalog catalog(kubrix::test::Pictures());
-        QCOMPARE(catalog.Find("TfrmKX1Gr", "Rahmen2")->size(), QSize(290, 290));
-        QCOMPARE(catalog.Find("TfrmKX1Fr", "Rahmen2")->size(), QSize(230, 230));
-        QCOMPARE(catalog.Find("TKX2GL", "btnRechts1")->size(), QSize(32, 16));
-        QCOMPARE(catalog.Find(QString::fromUtf8("Fenster \"ß\"\\?\?="), "Bild\n1")->size(),
-                 QSize(3, 1));
-    }
-
     void sameInputSameText() {
-        QCOMPARE(EmbeddedSource(TestPictureSet(), "a::F"),
-                 EmbeddedSource(TestPictureSet(), "a::F"));
+        QCOMPARE(EmbeddedSource(TestPictureSet(), "a::F", "h.h"),
+                 EmbeddedSource(TestPictureSet(), "a::F", "h.h"));
     }
 
     void rejectsInvalidInput_data() {
@@ -100,7 +86,7 @@ private slots:
         QFETCH(std::vector<EmbeddedPicture>, pictures);
         QFETCH(QString, function);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 EmbeddedSource(pictures, function.toStdString()));
+                                 EmbeddedSource(pictures, function.toStdString(), "h.h"));
     }
 
     void exportWritesEveryPicture() {

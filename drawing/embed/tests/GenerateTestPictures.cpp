@@ -1,4 +1,4 @@
-#include "TestPictureSet.h"
+#include "drawing/embed/tests/TestPictureSet.h"
 
 #include <exception>
 #include <iostream>
@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
     }
     try {
         using namespace kubrix::drawing;
-        WriteFileIfChanged(argv[1], EmbeddedSource(TestPictureSet(), "kubrix::test::Pictures"));
-        WriteFileIfChanged(argv[2], EmbeddedSource({}, "NoPictures"));
+        const char* const header = "drawing/embed/tests/TestPictures.h";
+        WriteFileIfChanged(argv[1],
+                           EmbeddedSource(TestPictureSet(), "kubrix::test::Pictures", header));
+        WriteFileIfChanged(argv[2], EmbeddedSource({}, "NoPictures", header));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -1,8 +1,8 @@
-#include "TestPictureSet.h"
+#include "drawing/embed/tests/TestPictureSet.h"
 
-#include "ArrowGlyphs.h"
-#include "BmpWriter.h"
-#include "Frames.h"
+#include "drawing/bitmap/ArrowGlyphs.h"
+#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Frames.h"
 
 using namespace kubrix::drawing;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureEmbedder.h"
+#include "drawing/embed/PictureEmbedder.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // Time for the four views of one 5 x 3 x 8-cell body at 19 pixels per unit, beside the time
 // for only rasterising the same line sets (the floor any renderer pays), measured in the same
 // run. Build it in Release.
-#include "Catalogue.h"
-#include "Raster.h"
-#include "View.h"
+#include "drawing/geometry/Catalogue.h"
+#include "drawing/geometry/Raster.h"
+#include "drawing/geometry/View.h"
 
 #include <algorithm>
 #include <chrono>

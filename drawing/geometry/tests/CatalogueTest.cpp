@@ -1,6 +1,6 @@
-#include "Catalogue.h"
+#include "drawing/geometry/Catalogue.h"
 
-#include "GeometryTestSupport.h"
+#include "drawing/geometry/tests/GeometryTestSupport.h"
 
 #include <QTest>
 #include <sstream>

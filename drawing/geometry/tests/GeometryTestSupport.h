@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "LineSet.h"
+#include "drawing/geometry/Catalogue.h"
+#include "drawing/geometry/LineSet.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Raster.h"
+#include "drawing/geometry/Raster.h"
 
-#include "GeometryTestSupport.h"
+#include "drawing/geometry/tests/GeometryTestSupport.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "View.h"
+#include "drawing/geometry/View.h"
 
-#include "GeometryTestSupport.h"
-#include "Raster.h"
+#include "drawing/geometry/Raster.h"
+#include "drawing/geometry/tests/GeometryTestSupport.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "Visibility.h"
+#include "drawing/geometry/Visibility.h"
 
-#include "FeatureEdges.h"
-#include "GeometryTestSupport.h"
+#include "drawing/geometry/FeatureEdges.h"
+#include "drawing/geometry/tests/GeometryTestSupport.h"
 
 #include <QTest>
 #include <algorithm>

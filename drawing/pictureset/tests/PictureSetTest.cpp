@@ -1,12 +1,14 @@
-#include <BmpWriter.h>
-#include <Catalogue.h>
-#include <Frames.h>
-#include <PictureSet.h>
-#include <PictureSetTool.h>
+#include "drawing/pictureset/PictureSet.h"
+
+#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Frames.h"
+#include "drawing/geometry/Catalogue.h"
+#include "drawing/pictureset/PictureSetTool.h"
+#include "drawing/pictureset/SetRules.h"
+#include "drawing/pictureset/ViewPictures.h"
+
 #include <QTemporaryDir>
 #include <QTest>
-#include <SetRules.h>
-#include <ViewPictures.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,7 +83,8 @@ const char* const kTwoBars = "body a\nlayer 1\n  ## ##\nend\n"
 // The tool's program for the tests: one strip with the Aufriss of every catalogue body, each
 // in a picture sized for a two-cell bar.
 PictureSetProgram BarsProgram() {
-    return {"test::Pictures", SetRules{kUnit}, [](const std::vector<Body>& bodies) {
+    return {"test::Pictures", "test/Pictures.h", SetRules{kUnit},
+            [](const std::vector<Body>& bodies) {
                 PictureSet set;
                 for (const Body& body : bodies) {
                     set.AddDrawn(Slot(body.name, 9, 5), [&] { return Aufriss(body, 9, 5); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Random.h"
+#include "engine/rules/Random.h"
 
 #include <deque>
 #include <initializer_list>

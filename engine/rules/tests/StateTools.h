@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExerciseState.h"
+#include "engine/rules/ExerciseState.h"
 
 #include <QtTest/QTest>
 #include <cstdint>

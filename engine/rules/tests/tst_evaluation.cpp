@@ -1,4 +1,4 @@
-#include "Evaluation.h"
+#include "engine/rules/Evaluation.h"
 
 #include <QtTest/QtTest>
 #include <cfloat>

@@ -1,6 +1,6 @@
-#include "ExerciseState.h"
-#include "ScriptedRandom.h"
-#include "StateTools.h"
+#include "engine/rules/ExerciseState.h"
+#include "engine/rules/tests/ScriptedRandom.h"
+#include "engine/rules/tests/StateTools.h"
 
 #include <QtTest/QtTest>
 #include <array>

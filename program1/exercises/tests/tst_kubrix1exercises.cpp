@@ -1,7 +1,7 @@
-#include "ExerciseState.h"
-#include "Kubrix1Exercises.h"
-#include "ScriptedRandom.h"
-#include "StateTools.h"
+#include "engine/rules/ExerciseState.h"
+#include "engine/rules/tests/ScriptedRandom.h"
+#include "engine/rules/tests/StateTools.h"
+#include "program1/exercises/Kubrix1Exercises.h"
 
 #include <QtTest/QtTest>
 #include <set>

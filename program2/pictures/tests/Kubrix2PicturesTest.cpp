@@ -1,5 +1,7 @@
-#include <Kubrix2Pictures.h>
-#include <PictureCatalog.h>
+#include "program2/pictures/Kubrix2Pictures.h"
+
+#include "shell/pictures/PictureCatalog.h"
+
 #include <QTest>
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "Kubrix2Fixture.h"
+#include "program2/windows/tests/Kubrix2Fixture.h"
 
-#include "Kubrix2Windows.h"
-#include "WindowProbe.h"
+#include "program2/windows/Kubrix2Windows.h"
+#include "shell/windows/testing/WindowProbe.h"
 
 #include <set>
 

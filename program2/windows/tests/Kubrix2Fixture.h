@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramEntry.h"
-#include "ScriptedRandom.h"
-#include "SyntheticPictures.h"
+#include "engine/rules/tests/ScriptedRandom.h"
+#include "shell/windows/ProgramEntry.h"
+#include "shell/windows/testing/SyntheticPictures.h"
 
 #include <QSize>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Kubrix2Fixture.h"
+#include "program2/windows/tests/Kubrix2Fixture.h"
 
 #include <QLabel>
 #include <QMenu>

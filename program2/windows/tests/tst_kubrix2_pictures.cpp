@@ -1,7 +1,7 @@
-#include "FamilyLayout.h"
-#include "Kubrix2Fixture.h"
-#include "Kubrix2Pictures.h"
-#include "Kubrix2Windows.h"
+#include "program2/pictures/Kubrix2Pictures.h"
+#include "program2/windows/Kubrix2Windows.h"
+#include "program2/windows/tests/Kubrix2Fixture.h"
+#include "shell/windows/FamilyLayout.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "Evaluation.h"
-#include "Kubrix2Fixture.h"
-#include "Kubrix2Windows.h"
-#include "ModalAnswerer.h"
-#include "WindowProbe.h"
+#include "engine/rules/Evaluation.h"
+#include "program2/windows/Kubrix2Windows.h"
+#include "program2/windows/tests/Kubrix2Fixture.h"
+#include "shell/windows/testing/ModalAnswerer.h"
+#include "shell/windows/testing/WindowProbe.h"
 
 #include <QApplication>
 #include <QLabel>

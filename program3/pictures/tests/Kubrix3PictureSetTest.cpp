@@ -1,6 +1,8 @@
-#include <Catalogue.h>
-#include <Kubrix3Exercises.h>
-#include <Kubrix3PictureSet.h>
+#include "program3/pictures/Kubrix3PictureSet.h"
+
+#include "drawing/geometry/Catalogue.h"
+#include "program3/exercises/Kubrix3Exercises.h"
+
 #include <QTest>
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,8 @@
-#include <Kubrix3Exercises.h>
-#include <Kubrix3Pictures.h>
-#include <PictureCatalog.h>
+#include "program3/pictures/Kubrix3Pictures.h"
+
+#include "program3/exercises/Kubrix3Exercises.h"
+#include "shell/pictures/PictureCatalog.h"
+
 #include <QTest>
 #include <vector>
 

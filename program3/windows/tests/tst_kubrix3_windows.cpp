@@ -1,8 +1,8 @@
-#include "Kubrix3Pictures.h"
-#include "Kubrix3Windows.h"
-#include "ModalAnswerer.h"
-#include "ScriptedRandom.h"
-#include "WindowProbe.h"
+#include "engine/rules/tests/ScriptedRandom.h"
+#include "program3/pictures/Kubrix3Pictures.h"
+#include "program3/windows/Kubrix3Windows.h"
+#include "shell/windows/testing/ModalAnswerer.h"
+#include "shell/windows/testing/WindowProbe.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,5 +1,5 @@
-#include "FileSystemTraps.h"
-#include "JpegFile.h"
+#include "shell/export/JpegFile.h"
+#include "shell/export/tests/FileSystemTraps.h"
 
 #include <QDir>
 #include <QFile>

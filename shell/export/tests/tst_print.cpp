@@ -1,6 +1,6 @@
-#include "MessageBoxCatcher.h"
-#include "PrintPage.h"
-#include "WindowExport.h"
+#include "shell/export/PrintPage.h"
+#include "shell/export/WindowExport.h"
+#include "shell/export/tests/MessageBoxCatcher.h"
 
 #include <QFile>
 #include <QLabel>

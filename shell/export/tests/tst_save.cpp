@@ -1,5 +1,5 @@
-#include "MessageBoxCatcher.h"
-#include "WindowExport.h"
+#include "shell/export/WindowExport.h"
+#include "shell/export/tests/MessageBoxCatcher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ModalAnswerer.h"
+#include "shell/windows/testing/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

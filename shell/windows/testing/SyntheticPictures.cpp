@@ -1,4 +1,4 @@
-#include "SyntheticPictures.h"
+#include "shell/windows/testing/SyntheticPictures.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureCatalog.h"
+#include "shell/pictures/PictureCatalog.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "WindowProbe.h"
+#include "shell/windows/testing/WindowProbe.h"
 
-#include "ExerciseWindow.h"
-#include "FamilyLayout.h"
+#include "shell/windows/ExerciseWindow.h"
+#include "shell/windows/FamilyLayout.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SyntheticPictures.h"
-#include "WindowTable.h"
+#include "shell/windows/WindowTable.h"
+#include "shell/windows/testing/SyntheticPictures.h"
 
 #include <QSize>
 #include <QString>

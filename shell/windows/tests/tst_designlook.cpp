@@ -1,4 +1,4 @@
-#include "DesignLook.h"
+#include "shell/windows/DesignLook.h"
 
 #include <QPainter>
 #include <QTest>

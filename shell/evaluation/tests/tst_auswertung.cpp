@@ -1,5 +1,5 @@
-#include "Auswertung.h"
-#include "Gauge.h"
+#include "shell/evaluation/Auswertung.h"
+#include "shell/evaluation/Gauge.h"
 
 #include <QExposeEvent>
 #include <QFontInfo>

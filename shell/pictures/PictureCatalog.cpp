@@ -1,4 +1,4 @@
-#include "PictureCatalog.h"
+#include "shell/pictures/PictureCatalog.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
-#include "PictureCatalog.h"
+#include "shell/pictures/PictureCatalog.h"
 
-#include "ArrowGlyphs.h"
-#include "BmpWriter.h"
-#include "TransparentKey.h"
+#include "drawing/bitmap/ArrowGlyphs.h"
+#include "drawing/bitmap/BmpWriter.h"
+#include "shell/pictures/TransparentKey.h"
 
 #include <QTest>
 #include <stdexcept>

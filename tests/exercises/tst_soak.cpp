@@ -1,6 +1,6 @@
-#include "AllExercises.h"
-#include "ExerciseState.h"
-#include "StateTools.h"
+#include "engine/rules/ExerciseState.h"
+#include "engine/rules/tests/StateTools.h"
+#include "tests/exercises/AllExercises.h"
 
 #include <QtTest/QtTest>
 #include <random>

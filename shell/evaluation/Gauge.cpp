@@ -1,4 +1,4 @@
-#include "Gauge.h"
+#include "shell/evaluation/Gauge.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Kubrix1Exercises.h"
-#include "Kubrix2Exercises.h"
-#include "Kubrix3Exercises.h"
+#include "program1/exercises/Kubrix1Exercises.h"
+#include "program2/exercises/Kubrix2Exercises.h"
+#include "program3/exercises/Kubrix3Exercises.h"
 
 #include <vector>
 

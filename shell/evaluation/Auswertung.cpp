@@ -1,7 +1,7 @@
-#include "Auswertung.h"
+#include "shell/evaluation/Auswertung.h"
 
-#include "Evaluation.h"
-#include "Gauge.h"
+#include "engine/rules/Evaluation.h"
+#include "shell/evaluation/Gauge.h"
 
 #include <QApplication>
 #include <QCloseEvent>

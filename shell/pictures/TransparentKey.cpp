@@ -1,4 +1,4 @@
-#include "TransparentKey.h"
+#include "shell/pictures/TransparentKey.h"
 
 namespace kubrix {
 
