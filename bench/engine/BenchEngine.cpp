@@ -2,7 +2,7 @@
 // draw of the random source measured in the same run.
 #include "engine/rules/ExerciseState.h"
 #include "program1/exercises/Kubrix1Exercises.h"
-#include "program2/exercises/Kubrix2Exercises.h"
+#include "program2/description/Kubrix2Description.h"
 #include "program3/exercises/Kubrix3Exercises.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-// Time from process start until the first paint of the Kubrix2 menu window, beside the same
-// time for a minimal Qt Widgets window, both started alternately in the same run.
+// Time from process start until the first paint of each program's menu window, and the peak
+// memory until then, beside the same for a minimal Qt Widgets window; the probes are started
+// alternately in the same run. Start it on the display to measure (scripts/on-desktop).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -10,23 +11,31 @@
 
 namespace {
 
-// Milliseconds until the probe reports its first paint, or -1.
-double TimeToFirstPaint(const QString& probe, const QProcessEnvironment& environment) {
+struct TStart {
+    double Milliseconds = -1;
+    double PeakMiB = 0;
+};
+
+// Until the probe reports its first paint; Milliseconds -1 when it never does.
+TStart StartOnce(const QString& probe, const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
     process.start(probe, {});
+    QByteArray output;
     while (process.waitForReadyRead(10000)) {
-        if (process.readAllStandardOutput().contains("shown")) {
+        output += process.readAllStandardOutput();
+        if (output.contains("shown ") && output.endsWith('\n')) {
             const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             process.waitForFinished(10000);
-            return ms;
+            const QByteArray kib = output.mid(output.indexOf("shown ") + 6).trimmed();
+            return {ms, kib.toDouble() / 1024};
         }
     }
     process.kill();
     process.waitForFinished();
-    return -1;
+    return {};
 }
 
 double Median(std::vector<double> values) {
@@ -43,25 +52,31 @@ int main(int argc, char** argv) {
     if (!environment.contains("DISPLAY") && !environment.contains("QT_QPA_PLATFORM")) {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
-
-    std::vector<double> kubrix2;
-    std::vector<double> minimal;
+    const QString probes[] = {MINIMAL_PROBE, KUBRIX1_PROBE, KUBRIX2_PROBE, KUBRIX3_PROBE};
+    std::vector<double> times[4];
+    std::vector<double> peaks[4];
     for (int run = 0; run < kRuns; ++run) {
-        const double k = TimeToFirstPaint(KUBRIX2_PROBE, environment);
-        const double m = TimeToFirstPaint(MINIMAL_PROBE, environment);
-        if (k < 0 || m < 0) {
-            std::fprintf(stderr, "a probe never showed its window\n");
-            return 1;
+        for (int p = 0; p < 4; ++p) {
+            const TStart start = StartOnce(probes[p], environment);
+            if (start.Milliseconds < 0) {
+                std::fprintf(stderr, "%s never showed its window\n", qPrintable(probes[p]));
+                return 1;
+            }
+            times[p].push_back(start.Milliseconds);
+            peaks[p].push_back(start.PeakMiB);
         }
-        kubrix2.push_back(k);
-        minimal.push_back(m);
     }
-    const double k = Median(kubrix2);
-    const double m = Median(minimal);
-    std::printf("platform %s, %d runs each, median time from process start to first paint\n",
-                qPrintable(environment.value("QT_QPA_PLATFORM", "(default)")), kRuns);
-    std::printf("  Kubrix2 menu window:   %8.1f ms\n", k);
-    std::printf("  minimal Qt window:     %8.1f ms (reference)\n", m);
-    std::printf("  ratio:                 %8.2f\n", k / m);
+    std::printf("platform %s, %d runs each, medians from process start to the first paint\n",
+                qPrintable(environment.value("QT_QPA_PLATFORM", "xcb")), kRuns);
+    const double minimalMs = Median(times[0]);
+    const double minimalMiB = Median(peaks[0]);
+    std::printf("  minimal Qt window:  %7.1f ms  %6.1f MiB peak (reference)\n", minimalMs,
+                minimalMiB);
+    for (int p = 1; p < 4; ++p) {
+        const double ms = Median(times[p]);
+        const double mib = Median(peaks[p]);
+        std::printf("  Kubrix%d menu:       %7.1f ms  %6.1f MiB peak   %.2fx, %+.1f MiB\n", p, ms,
+                    mib, ms / minimalMs, mib - minimalMiB);
+    }
     return 0;
 }

@@ -1,8 +1,8 @@
 // Time from a click on an arrow button to the repainted exercise window (TKX2GL, three
 // strips, real pictures), beside a click and repaint in a minimal window of the same size.
 #include "engine/rules/Random.h"
+#include "program2/description/Kubrix2Description.h"
 #include "program2/pictures/Kubrix2Pictures.h"
-#include "program2/windows/Kubrix2Windows.h"
 #include "shell/windows/ProgramEntry.h"
 
 #include <QApplication>
@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
     kubrix::TMersenneRandom random(1);
-    kubrix::TProgramWindows windows(kubrix::program2::Kubrix2Program(kubrix::Kubrix2Pictures()),
-                                    random);
-    kubrix::TExerciseWindow& exercise = windows.Window(2);
-    exercise.Open();
+    kubrix::TProgramWindows windows(kubrix::program2::Kubrix2Description(),
+                                    kubrix::Kubrix2Pictures(), random, {1024, 768});
+    kubrix::TExerciseWindow& exercise = windows.Window(kubrix::TMenuEntry::Normalriss1);
+    exercise.Open(0);
     if (!QTest::qWaitForWindowExposed(&exercise)) {
         std::fprintf(stderr, "the exercise window was never shown\n");
         return 1;

@@ -1,8 +1,10 @@
 // Kubrix1's windows with the real pictures: the store, both exercise windows at both
 // difficulties, the menu and the screen-size flag.
+#include "engine/rules/tests/ScriptedRandom.h"
+#include "program1/description/Kubrix1Description.h"
 #include "program1/exercises/Kubrix1Exercises.h"
 #include "program1/pictures/Kubrix1Pictures.h"
-#include "program1/windows/Kubrix1Program.h"
+#include "shell/windows/ProgramEntry.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 #include "shell/windows/testing/WindowProbe.h"
 
@@ -10,38 +12,23 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
-#include <deque>
+#include <memory>
 
 using namespace kubrix;
 using namespace kubrix::program1;
 
 namespace {
 
-// Plays back the draws a test wants; once they are used up, a seeded generator takes over.
-class TScriptedRandom final : public IRandomSource {
-public:
-    void Script(std::initializer_list<int> draws) { draws_.assign(draws); }
-    int Draw(int n) override {
-        if (draws_.empty()) {
-            return fallback_.Draw(n);
-        }
-        const int value = draws_.front();
-        draws_.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<int> draws_;
-    TMersenneRandom fallback_{7};
-};
-
-const TPictureCatalog& Pictures() {
-    static const TPictureCatalog pictures(Kubrix1Pictures());
-    return pictures;
+QImage Shown(const QLabel* label) {
+    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Shown(const QLabel* label) {
-    return label->pixmap().toImage();
+// Body k's store picture of a view at a difficulty.
+QImage Stored(const TPictureCatalog& pictures, TViewKind view, int difficulty, int k) {
+    return pictures
+        .Find({kStoreClass,
+               PictureStore().List(view, difficulty).at(static_cast<std::size_t>(k - 1))})
+        ->convertToFormat(QImage::Format_RGB32);
 }
 
 // The number of the one visible picture control whose name starts with `prefix` (case
@@ -70,6 +57,19 @@ void Click(const TExerciseWindow& window, const QString& button) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
+// Kubrix1 as its program entry creates it, on its real pictures and a screen of this size,
+// with scripted draws.
+struct TKubrix1 {
+    explicit TKubrix1(QSize screen = {1024, 768})
+        : Windows(Kubrix1Description(), Kubrix1Pictures(), Random, screen) {}
+
+    TExerciseWindow& Frontalriss() { return Windows.Window(TMenuEntry::Frontalriss1); }
+    TExerciseWindow& Normalriss() { return Windows.Window(TMenuEntry::Normalriss1); }
+
+    test::TScriptedRandom Random;
+    TProgramWindows Windows;
+};
+
 } // namespace
 
 class TestKubrix1Windows : public QObject {
@@ -87,23 +87,24 @@ private slots:
     void EasyFrontalrissInTallSlot();
     void Maximize_data();
     void Maximize();
-
-private:
-    TScriptedRandom random_;
 };
 
+// The store lists its pictures by the view and difficulty letters of their names, each list
+// in body order, every one of them embedded.
 void TestKubrix1Windows::StoreSorting() {
-    TKubrix1Program program(Pictures(), {1024, 768}, random_);
-    const TStoreLists& lists = program.StoreLists();
+    const TPictureCatalog pictures(Kubrix1Pictures());
     const struct {
-        const std::vector<QLabel*>* List;
+        TViewKind View;
+        int Difficulty;
         const char* Prefix;
         int Length;
-    } expected[] = {{&lists.StoreFrL, "imgFrL", 23}, {&lists.StoreArL, "imgArL", 23},
-                    {&lists.StoreGrL, "imgGrL", 23}, {&lists.StoreFrS, "imgFrS", 28},
-                    {&lists.StoreArS, "imgArS", 28}, {&lists.StoreGrS, "imgGrS", 28}};
+    } expected[] = {
+        {TViewKind::vkFrontalriss, 1, "imgFrL", 23}, {TViewKind::vkAufriss, 1, "imgArL", 23},
+        {TViewKind::vkGrundriss, 1, "imgGrL", 23},   {TViewKind::vkFrontalriss, 2, "imgFrS", 28},
+        {TViewKind::vkAufriss, 2, "imgArS", 28},     {TViewKind::vkGrundriss, 2, "imgGrS", 28}};
     for (const auto& list : expected) {
-        QCOMPARE(int(list.List->size()), list.Length);
+        const std::vector<std::string>& names = PictureStore().List(list.View, list.Difficulty);
+        QCOMPARE(int(names.size()), list.Length);
         for (int k = 1; k <= list.Length; ++k) {
             QString name = QStringLiteral("%1%2")
                                .arg(QLatin1String(list.Prefix))
@@ -111,15 +112,15 @@ void TestKubrix1Windows::StoreSorting() {
             if (name == QLatin1String("imgGrS25")) {
                 name = QStringLiteral("ImgGrS25");
             }
-            const QLabel* entry = (*list.List)[static_cast<std::size_t>(k - 1)];
-            QCOMPARE(entry->objectName(), name);
-            QCOMPARE(Shown(entry).convertToFormat(QImage::Format_RGB32),
-                     Pictures()
-                         .Find(QStringLiteral("TfrmBilder"), name)
-                         ->convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(QString::fromStdString(names[static_cast<std::size_t>(k - 1)]), name);
+            QVERIFY2(pictures.Find({kStoreClass, name.toStdString()}) != nullptr, qPrintable(name));
         }
     }
-    QVERIFY(!program.Store().isVisible());
+    // The order the pictures were made in decides, not their names' order.
+    const TPictureStore shuffled({"imgArS02", "imgFrL01", "imgArS01", "imgGrL01"});
+    QCOMPARE(shuffled.List(TViewKind::vkAufriss, 2),
+             (std::vector<std::string>{"imgArS02", "imgArS01"}));
+    QCOMPARE(shuffled.List(TViewKind::vkFrontalriss, 1), std::vector<std::string>{"imgFrL01"});
 }
 
 void TestKubrix1Windows::NormalrissJudging_data() {
@@ -149,16 +150,17 @@ void TestKubrix1Windows::NormalrissJudging() {
     QFETCH(int, aufriss);
     QFETCH(int, grundriss);
     QFETCH(bool, right);
-    TKubrix1Program program(Pictures(), {1024, 768}, random_);
-    TfrmKX1Gr& window = program.Normalriss();
+    TKubrix1 kubrix1;
+    TExerciseWindow& window = kubrix1.Normalriss();
     const int aufrissCount = difficulty == 1 ? 21 : 24;
     const int grundrissCount = difficulty == 1 ? 17 : 25;
     // Start on candidates 1 unless 1 is right, then on 2.
     const TViewIndexRow row = ViewIndexTable(difficulty)[static_cast<std::size_t>(body - 1)];
     const int firstAufriss = row.Aufriss == 1 ? 2 : 1;
     const int firstGrundriss = row.Grundriss == 1 ? 2 : 1;
-    random_.Script({body, firstAufriss, firstGrundriss});
-    program.Menu().Open(difficulty == 1 ? TMenuEntry::Normalriss1 : TMenuEntry::Normalriss2);
+    kubrix1.Random.Add({body, firstAufriss, firstGrundriss});
+    kubrix1.Windows.Menu().Open(difficulty == 1 ? TMenuEntry::Normalriss1
+                                                : TMenuEntry::Normalriss2);
     QCOMPARE(VisibleNumber(window, "imgFr"), body);
     QCOMPARE(VisibleNumber(window, "imgAr"), firstAufriss);
     QCOMPARE(VisibleNumber(window, "imgGr"), firstGrundriss);
@@ -172,14 +174,13 @@ void TestKubrix1Windows::NormalrissJudging() {
     QCOMPARE(VisibleNumber(window, "imgAr"), aufriss);
     QCOMPARE(VisibleNumber(window, "imgGr"), grundriss);
     // A right answer shows the body's own pictures, whichever body of a group put them there.
-    const auto& store = program.StoreLists();
-    const auto index = static_cast<std::size_t>(body - 1);
+    const TPictureCatalog& pictures = kubrix1.Windows.Pictures();
     const QImage shownAufriss =
         Shown(Slot(window, QStringLiteral("imgAr%1").arg(aufriss, 2, 10, QLatin1Char('0'))));
     const QImage shownGrundriss =
         Shown(Slot(window, QStringLiteral("imgGr%1").arg(grundriss, 2, 10, QLatin1Char('0'))));
-    QCOMPARE(shownAufriss == Shown(store.List(TViewKind::vkAufriss, difficulty)[index]) &&
-                 shownGrundriss == Shown(store.List(TViewKind::vkGrundriss, difficulty)[index]),
+    QCOMPARE(shownAufriss == Stored(pictures, TViewKind::vkAufriss, difficulty, body) &&
+                 shownGrundriss == Stored(pictures, TViewKind::vkGrundriss, difficulty, body),
              right);
 
     test::TMessageBoxAnswerer answerer;
@@ -217,12 +218,13 @@ void TestKubrix1Windows::NormalrissWrap() {
     QFETCH(QString, strip);
     QFETCH(int, from);
     QFETCH(int, to);
-    TKubrix1Program program(Pictures(), {1024, 768}, random_);
-    TfrmKX1Gr& window = program.Normalriss();
+    TKubrix1 kubrix1;
+    TExerciseWindow& window = kubrix1.Normalriss();
     // Body 2 is right on candidates 2 and 2 at both difficulties; the other strip starts on 1.
     const bool aufriss = strip == QLatin1String("imgAr");
-    random_.Script({2, aufriss ? from : 1, aufriss ? 1 : from});
-    program.Menu().Open(difficulty == 1 ? TMenuEntry::Normalriss1 : TMenuEntry::Normalriss2);
+    kubrix1.Random.Add({2, aufriss ? from : 1, aufriss ? 1 : from});
+    kubrix1.Windows.Menu().Open(difficulty == 1 ? TMenuEntry::Normalriss1
+                                                : TMenuEntry::Normalriss2);
     QCOMPARE(VisibleNumber(window, strip), from);
     Click(window, button);
     QCOMPARE(VisibleNumber(window, strip), to);
@@ -230,20 +232,21 @@ void TestKubrix1Windows::NormalrissWrap() {
 }
 
 void TestKubrix1Windows::FrontalrissAfterHarderOpening() {
-    TKubrix1Program program(Pictures(), {1024, 768}, random_);
-    TfrmKX1Fr& window = program.Frontalriss();
-    random_.Script({28, 27});
-    program.Menu().Open(TMenuEntry::Frontalriss2);
+    TKubrix1 kubrix1;
+    TExerciseWindow& window = kubrix1.Frontalriss();
+    kubrix1.Random.Add({28, 27});
+    kubrix1.Windows.Menu().Open(TMenuEntry::Frontalriss2);
     QCOMPARE(VisibleNumber(window, "imgAr"), 28);
     window.close();
 
-    random_.Script({5, 1});
-    program.Menu().Open(TMenuEntry::Frontalriss1);
+    kubrix1.Random.Add({5, 1});
+    kubrix1.Windows.Menu().Open(TMenuEntry::Frontalriss1);
     QSet<int> seen;
     for (int step = 0; step < 2 * 28; ++step) {
         const int shown = VisibleNumber(window, "imgFr");
         seen.insert(shown);
-        const QImage expected = Shown(program.StoreLists().StoreFrL[std::size_t(shown - 1)]);
+        const QImage expected =
+            Stored(kubrix1.Windows.Pictures(), TViewKind::vkFrontalriss, 1, shown);
         QCOMPARE(Shown(Slot(window, QStringLiteral("imgFr%1").arg(shown, 2, 10, QLatin1Char('0')))),
                  expected);
         Click(window, "btnRechts");
@@ -254,7 +257,8 @@ void TestKubrix1Windows::FrontalrissAfterHarderOpening() {
     }
     QCOMPARE(seen, easy);
     QCOMPARE(VisibleNumber(window, "imgAr"), 5);
-    QCOMPARE(Shown(Slot(window, "ImgGr25")), Shown(program.StoreLists().StoreGrS[24]));
+    QCOMPARE(Shown(Slot(window, "ImgGr25")),
+             Stored(kubrix1.Windows.Pictures(), TViewKind::vkGrundriss, 2, 25));
     window.close();
 }
 
@@ -276,30 +280,32 @@ void TestKubrix1Windows::Captions() {
     QFETCH(int, entry);
     QFETCH(QString, designed);
     QFETCH(QString, caption);
-    TKubrix1Program program(Pictures(), {1024, 768}, random_);
+    TKubrix1 kubrix1;
     const auto menuEntry = static_cast<TMenuEntry>(entry);
     const auto other = static_cast<TMenuEntry>(entry ^ 1);
-    TExerciseWindow& window =
-        entry < 2 ? static_cast<TExerciseWindow&>(program.Frontalriss()) : program.Normalriss();
+    TExerciseWindow& window = kubrix1.Windows.Window(menuEntry);
     QCOMPARE(window.windowTitle(), designed);
-    // The menu entries carry the difficulty; open the other difficulty first.
-    program.Menu().Open(other);
+    // The menu entries carry the difficulty; open the other difficulty first. Body 1 with
+    // candidates 2 starts either window at either difficulty.
+    kubrix1.Random.Add(test::FirstBodyDraws(window.Description()));
+    kubrix1.Windows.Menu().Open(other);
     window.close();
-    program.Menu().Open(menuEntry);
+    kubrix1.Random.Add(test::FirstBodyDraws(window.Description()));
+    kubrix1.Windows.Menu().Open(menuEntry);
     QCOMPARE(window.windowTitle(), caption);
-    QCOMPARE(program.Globals().SelectedDifficulty, (entry & 1) + 1);
+    QCOMPARE(window.Running()->Config.Difficulty, (entry & 1) + 1);
     window.close();
 }
 
 void TestKubrix1Windows::EasyFrontalrissInTallSlot() {
-    TKubrix1Program program(Pictures(), {1024, 768}, random_);
-    TfrmKX1Gr& window = program.Normalriss();
-    random_.Script({4, 2, 2});
-    program.Menu().Open(TMenuEntry::Normalriss1);
+    TKubrix1 kubrix1;
+    TExerciseWindow& window = kubrix1.Normalriss();
+    kubrix1.Random.Add({4, 2, 2});
+    kubrix1.Windows.Menu().Open(TMenuEntry::Normalriss1);
     const QImage client =
         window.ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture =
-        Shown(program.StoreLists().StoreFrL[3]).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = Stored(kubrix1.Windows.Pictures(), TViewKind::vkFrontalriss, 1, 4)
+                               .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(167, 140));
     const QPoint slot(62, 105);
     QCOMPARE(client.copy(QRect(slot, QSize(167, 140))), picture);
@@ -326,14 +332,13 @@ void TestKubrix1Windows::Maximize_data() {
 void TestKubrix1Windows::Maximize() {
     QFETCH(QSize, screen);
     QFETCH(bool, maximized);
-    TKubrix1Program program(Pictures(), screen, random_);
-    QCOMPARE(program.Globals().MaximizeOn800x600, maximized);
-    QCOMPARE(program.Menu().windowState().testFlag(Qt::WindowMaximized), maximized);
+    TKubrix1 kubrix1(screen);
+    QCOMPARE(kubrix1.Windows.MaximizeOn800x600(), maximized);
+    QCOMPARE(kubrix1.Windows.Menu().windowState().testFlag(Qt::WindowMaximized), maximized);
     for (const TMenuEntry entry : {TMenuEntry::Frontalriss1, TMenuEntry::Normalriss2}) {
-        program.Menu().Open(entry);
-        TExerciseWindow& window = entry == TMenuEntry::Frontalriss1
-                                      ? static_cast<TExerciseWindow&>(program.Frontalriss())
-                                      : program.Normalriss();
+        TExerciseWindow& window = kubrix1.Windows.Window(entry);
+        kubrix1.Random.Add(test::FirstBodyDraws(window.Description()));
+        kubrix1.Windows.Menu().Open(entry);
         QCOMPARE(window.windowState().testFlag(Qt::WindowMaximized), maximized);
         window.close();
     }

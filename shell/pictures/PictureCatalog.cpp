@@ -12,6 +12,10 @@ QString Key(const QString& windowClass, const QString& name) {
     return windowClass + QChar(u'\0') + name;
 }
 
+QString Key(const TPictureRef& ref) {
+    return Key(QString::fromStdString(ref.WindowClass), QString::fromStdString(ref.Name));
+}
+
 } // namespace
 
 TPictureCatalog::TPictureCatalog(std::span<const TPictureEntry> entries) {
@@ -34,9 +38,26 @@ TPictureCatalog::TPictureCatalog(std::span<const TPictureEntry> entries) {
     }
 }
 
+const QImage* TPictureCatalog::Find(const TPictureRef& ref) const {
+    const auto found = pictures_.constFind(Key(ref));
+    return found == pictures_.constEnd() ? nullptr : &found.value();
+}
+
 const QImage* TPictureCatalog::Find(const QString& windowClass, const QString& name) const {
     const auto found = pictures_.constFind(Key(windowClass, name));
     return found == pictures_.constEnd() ? nullptr : &found.value();
+}
+
+QPixmap TPictureCatalog::Pixmap(const TPictureRef& ref) const {
+    const QString key = Key(ref);
+    if (const auto cached = pixmaps_.constFind(key); cached != pixmaps_.constEnd()) {
+        return cached.value();
+    }
+    const QImage* image = Find(ref);
+    if (image == nullptr) {
+        return {};
+    }
+    return pixmaps_.insert(key, QPixmap::fromImage(*image)).value();
 }
 
 } // namespace kubrix

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "shell/description/ProgramDescription.h"
+
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <cstddef>
 #include <span>
@@ -24,11 +27,17 @@ public:
     // name listed twice.
     explicit TPictureCatalog(std::span<const TPictureEntry> entries);
 
-    // The picture named exactly `name` (case-sensitive) in `windowClass`, or nullptr.
+    // The picture named exactly so (case-sensitive), or nullptr.
+    const QImage* Find(const TPictureRef& ref) const;
     const QImage* Find(const QString& windowClass, const QString& name) const;
 
+    // The picture as a pixmap, made at its first use and kept (a null pixmap when there is no
+    // such picture): making the pixmaps of all windows at start would slow start-up down.
+    QPixmap Pixmap(const TPictureRef& ref) const;
+
 private:
-    QHash<QString, QImage> pictures_; // key: windowClass, NUL, name
+    QHash<QString, QImage> pictures_; // key: window class, NUL, name
+    mutable QHash<QString, QPixmap> pixmaps_;
 };
 
 } // namespace kubrix

@@ -2,6 +2,7 @@
 
 #include "shell/pictures/TransparentKey.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,6 +13,21 @@ QFont DesignFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
+                  int pixelSize, Qt::Alignment alignment, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setFont(DesignFont(pixelSize, true));
+    label->setAlignment(alignment);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    return label;
 }
 
 QIcon ArrowIcon(const QImage& glyph) {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "shell/description/ProgramDescription.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
+
+class QLabel;
+class QWidget;
 
 namespace kubrix {
 
@@ -12,8 +18,24 @@ namespace kubrix {
 // so that no font substitution can change a layout.
 QFont DesignFont(int pixelSize, bool bold);
 
-inline const QColor Maroon{128, 0, 0};
-inline const QColor Navy{0, 0, 128};
+inline const QColor kMaroon{128, 0, 0};
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kGreen{0, 128, 0};
+
+// A bold label of the design font at the given pixel size; colour: its text colour, the
+// window text colour when invalid.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
+                  int pixelSize, Qt::Alignment alignment, const QColor& colour = {});
+
+inline QRect ToQt(const TRect& rect) {
+    return {rect.Left, rect.Top, rect.Width, rect.Height};
+}
+inline QPoint ToQt(const TPoint& point) {
+    return {point.X, point.Y};
+}
+inline QSize ToQt(const TSize& size) {
+    return {size.Width, size.Height};
+}
 
 // An arrow button's icon from its 32 x 16 glyph: the left cell is the enabled look, the right
 // cell the disabled look; the colour of the bottom-left pixel is transparent.

@@ -1,6 +1,5 @@
 #include "shell/windows/ExerciseWindow.h"
 
-#include "engine/rules/ViewKind.h"
 #include "shell/windows/DesignLook.h"
 #include "shell/windows/FamilyLayout.h"
 
@@ -10,7 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace kubrix {
@@ -22,28 +21,12 @@ constexpr QSize kClientSize{792, 554};
 // Labels are centred across their width with the text at their top.
 constexpr Qt::Alignment kTopCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
-                 int pixelSize, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setFont(DesignFont(pixelSize, true));
-    label->setAlignment(alignment);
-    return label;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-QFrame* AddFrame(QWidget* parent, const QString& name, const QRect& rect, int shape,
+QFrame* AddFrame(QWidget* parent, const QString& name, const QRect& rect, QFrame::Shape shape,
                  QFrame::Shadow shadow) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setGeometry(rect);
-    frame->setFrameShape(static_cast<QFrame::Shape>(shape));
+    frame->setFrameShape(shape);
     frame->setFrameShadow(shadow);
     frame->setLineWidth(1);
     return frame;
@@ -53,7 +36,7 @@ QFrame* AddFrame(QWidget* parent, const QString& name, const QRect& rect, int sh
 struct TCounterPanel {
     const char* Panel;
     int Top;
-    const char* CaptionName; // nullptr: the family's name for the "Versuche insgesamt" caption
+    const char* CaptionName; // nullptr: the program's name for the "Versuche insgesamt" caption
     const char* Caption;
     const char* CounterName;
     const char* DesignedValue;
@@ -86,20 +69,23 @@ void ShowVerdict(QWidget* parent, TVerdict verdict) {
     box.exec();
 }
 
+// Every setup of a window has the same strips, bound to the same arrow pairs.
+const TExerciseConfig& FirstConfig(const TExerciseWindowDescription& description) {
+    if (description.Setups.empty()) {
+        throw std::logic_error("no exercise for window " + description.WindowClass);
+    }
+    return description.Setups.front().Config;
+}
+
 } // namespace
 
-TExerciseWindow::TExerciseWindow(const TExerciseWindowTable& table, const TExerciseConfig& config,
-                                 const TPictureCatalog& pictures, TExerciseState& state,
-                                 QWidget* mainWindow)
-    : QDialog(nullptr, BorderFlags(table.Border)), table_(table), config_(config), state_(state),
-      mainWindow_(mainWindow) {
-    if (table.Strips.size() != config.Selectors.size() ||
-        static_cast<int>(table.Given.size()) < config.BodyCount) {
-        throw std::logic_error("window table does not fit the configuration of " +
-                               config.WindowClass);
-    }
-    setObjectName(table.WindowClass.mid(1));
-    setWindowTitle(QString::fromStdString(config.Caption));
+TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
+                                 const TProgramLook& look, const TPictureCatalog& pictures,
+                                 TExerciseState& state, QWidget* mainWindow)
+    : QDialog(nullptr, BorderFlags(description.Border)), description_(description),
+      pictures_(pictures), state_(state), mainWindow_(mainWindow) {
+    setObjectName(QString::fromStdString(description.WindowClass).mid(1));
+    setWindowTitle(QString::fromStdString(description.DesignedCaption));
     setFont(DesignFont(11, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -110,11 +96,11 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowTable& table, const TExerc
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->resize(kClientSize);
-    BuildControls(pictures);
+    BuildControls(look);
     export_ = std::make_unique<TWindowExport>(this, client_);
 
     const QSize designed(kClientSize.width(), kClientSize.height() + menuBar_->height());
-    if (table.Border == TBorderKind::FixedSingle) {
+    if (description.Border == TBorderKind::FixedSingle) {
         setFixedSize(designed);
     } else {
         resize(designed);
@@ -138,8 +124,10 @@ void TExerciseWindow::BuildMenu() {
     menuBar_->setFixedHeight(menuBar_->sizeHint().height());
 }
 
-void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
-    const TFamilyLayout layout = FamilyLayout(table_);
+void TExerciseWindow::BuildControls(const TProgramLook& look) {
+    const TExerciseConfig& config = FirstConfig(description_);
+    const TFamilyLayout layout =
+        FamilyLayout(description_.Family, config.Selectors.size(), look.BigFrame);
 
     // Created first, so that every picture lies above the frames.
     for (const TBevelPlace& bevel : layout.Bevels) {
@@ -149,34 +137,19 @@ void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
             AddFrame(client_, bevel.Name, bevel.Rect, QFrame::Panel, QFrame::Sunken);
         }
     }
-    for (const TPicturePlace& place : table_.Backgrounds) {
-        AddPicture(place, pictures);
+    for (const TPicturePlace& place : description_.Backgrounds) {
+        AddPicture(place)->setPixmap(pictures_.Pixmap({description_.WindowClass, place.Name}));
     }
-    for (const auto& body : table_.Given) {
-        auto& controls = given_.emplace_back();
-        for (const TPicturePlace& place : body) {
-            controls.push_back(AddPicture(place, pictures));
-        }
-    }
-    for (const TSelector& selector : config_.Selectors) {
-        const auto strip =
-            std::find_if(table_.Strips.begin(), table_.Strips.end(),
-                         [&](const TCandidateStrip& s) { return s.Kind == selector.ViewKind; });
-        if (strip == table_.Strips.end() ||
-            static_cast<int>(strip->Pictures.size()) < selector.CandidateCount) {
-            throw std::logic_error("no candidate pictures for a strip of " + config_.WindowClass);
-        }
-        auto& controls = candidates_.emplace_back();
-        for (const TPicturePlace& place : strip->Pictures) {
-            controls.push_back(AddPicture(place, pictures));
-        }
+    for (const TPicturePlace& place : description_.Pictures) {
+        pictureControls_[place.Name] = AddPicture(place);
     }
 
-    for (const TViewLabel& view : table_.ViewLabels) {
+    for (const TViewLabel& view : description_.ViewLabels) {
         const QString text = QString::fromUtf8(ViewKindLabel(view.Kind));
-        SetTextColour(AddLabel(client_, QStringLiteral("lbl") + text, view.Rect, text, 16,
-                               view.Alignment | Qt::AlignTop),
-                      Navy);
+        const Qt::Alignment alignment =
+            view.Alignment == TLabelAlignment::Right ? Qt::AlignRight : Qt::AlignHCenter;
+        MakeLabel(client_, QStringLiteral("lbl") + text, ToQt(view.Rect), text, 16,
+                  alignment | Qt::AlignTop, kNavy);
     }
 
     for (const TCounterPanel& counterPanel : kCounterPanels) {
@@ -185,16 +158,12 @@ void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
                                  QFrame::Panel, QFrame::Raised);
         const QString captionName = counterPanel.CaptionName
                                         ? QString::fromLatin1(counterPanel.CaptionName)
-                                        : layout.TotalCaptionName;
-        QLabel* caption = AddLabel(panel, captionName, {5, 5, 160, 19},
-                                   QString::fromUtf8(counterPanel.Caption), 16, kTopCentred);
-        QLabel* counter =
-            AddLabel(panel, QString::fromLatin1(counterPanel.CounterName), {5, 35, 160, 20},
-                     QString::fromLatin1(counterPanel.DesignedValue), 16, kTopCentred);
-        if (counterPanel.Maroon) {
-            SetTextColour(caption, Maroon);
-            SetTextColour(counter, Maroon);
-        }
+                                        : QString::fromStdString(look.TotalCaptionName);
+        const QColor colour = counterPanel.Maroon ? kMaroon : QColor();
+        MakeLabel(panel, captionName, {5, 5, 160, 19}, QString::fromUtf8(counterPanel.Caption), 16,
+                  kTopCentred, colour);
+        MakeLabel(panel, QString::fromLatin1(counterPanel.CounterName), {5, 35, 160, 20},
+                  QString::fromLatin1(counterPanel.DesignedValue), 16, kTopCentred, colour);
     }
     lblAnzahlKoerper_ = client_->findChild<QLabel*>(QStringLiteral("lblAnzahlKoerper"));
     lblAnzahlVersuche_ = client_->findChild<QLabel*>(QStringLiteral("lblAnzahlVersuche"));
@@ -202,68 +171,56 @@ void TExerciseWindow::BuildControls(const TPictureCatalog& pictures) {
 
     QFrame* panel1 = AddFrame(client_, QStringLiteral("Panel1"), {20, 460, 750, 70}, QFrame::Panel,
                               QFrame::Raised);
-    lblText1_ = AddLabel(panel1, QStringLiteral("lblText1"), {1, 10, 748, 25},
-                         QString::fromStdString(config_.Text1), 15, kTopCentred);
-    lblText2_ = AddLabel(panel1, QStringLiteral("lblText2"), {1, 40, 748, 25},
-                         QString::fromStdString(config_.Text2), 15, kTopCentred);
+    lblText1_ = MakeLabel(panel1, QStringLiteral("lblText1"), {1, 10, 748, 25},
+                          QString::fromStdString(config.Text1), 15, kTopCentred);
+    lblText2_ = MakeLabel(panel1, QStringLiteral("lblText2"), {1, 40, 748, 25},
+                          QString::fromStdString(config.Text2), 15, kTopCentred, kMaroon);
     lblText1_->setWordWrap(true);
     lblText2_->setWordWrap(true);
-    SetTextColour(lblText2_, Maroon);
 
     btnNeu_ = new QPushButton(QStringLiteral("Nächster Versuch"), client_);
     btnNeu_->setObjectName(QStringLiteral("btnNeu"));
-    btnNeu_->setGeometry(layout.NeuButton);
+    btnNeu_->setGeometry(ToQt(look.NeuButton));
     connect(btnNeu_, &QPushButton::clicked, this, &TExerciseWindow::btnNeuClick);
 
     btnOk_ = new QPushButton(CheckMarkIcon(), QStringLiteral("OK"), client_);
     btnOk_->setObjectName(QStringLiteral("btnOk"));
-    btnOk_->setGeometry(layout.OkButton);
+    btnOk_->setGeometry(ToQt(look.OkButton));
     btnOk_->setDefault(true);
     connect(btnOk_, &QPushButton::clicked, this, &TExerciseWindow::btnOkClick);
 
-    for (const TArrowPlace& place : layout.Arrows) {
-        int strip = -1;
-        for (std::size_t s = 0; s < config_.Selectors.size(); ++s) {
-            if (config_.Selectors[s].ButtonSuffix == place.ButtonSuffix) {
-                strip = static_cast<int>(s);
-            }
+    for (std::size_t s = 0; s < config.Selectors.size(); ++s) {
+        const int suffix = config.Selectors[s].ButtonSuffix;
+        const auto place =
+            std::find_if(layout.Arrows.begin(), layout.Arrows.end(),
+                         [&](const TArrowPlace& arrow) { return arrow.ButtonSuffix == suffix; });
+        if (place == layout.Arrows.end()) {
+            throw std::logic_error("no arrow buttons for a strip of " + description_.WindowClass);
         }
-        if (strip < 0 || layout.Arrows.size() != config_.Selectors.size()) {
-            throw std::logic_error("arrow buttons do not fit the strips of " + config_.WindowClass);
-        }
-        QPushButton* links =
-            AddArrow(ArrowButtonName(TDirection::Left, place.ButtonSuffix), place.Links, pictures);
-        QPushButton* rechts = AddArrow(ArrowButtonName(TDirection::Right, place.ButtonSuffix),
-                                       place.Rechts, pictures);
-        connect(links, &QPushButton::clicked, this,
-                [this, strip] { StepClick(strip, TDirection::Left); });
-        connect(rechts, &QPushButton::clicked, this,
+        const int strip = static_cast<int>(s);
+        connect(AddArrow(ArrowButtonName(TDirection::Left, suffix), place->Links),
+                &QPushButton::clicked, this, [this, strip] { StepClick(strip, TDirection::Left); });
+        connect(AddArrow(ArrowButtonName(TDirection::Right, suffix), place->Rechts),
+                &QPushButton::clicked, this,
                 [this, strip] { StepClick(strip, TDirection::Right); });
     }
 }
 
-QLabel* TExerciseWindow::AddPicture(const TPicturePlace& place, const TPictureCatalog& pictures) {
+QLabel* TExerciseWindow::AddPicture(const TPicturePlace& place) {
     auto* label = new QLabel(client_);
-    label->setObjectName(place.Name);
-    const QImage* picture = pictures.Find(table_.WindowClass, place.Name);
-    if (picture != nullptr) {
-        withoutPixmap_.emplace_back(label, picture);
-        label->setGeometry({place.TopLeft, picture->size()});
-    } else {
-        label->setGeometry({place.TopLeft, place.SlotSize});
-    }
+    label->setObjectName(QString::fromStdString(place.Name));
+    label->setGeometry({ToQt(place.TopLeft), ToQt(place.Size)});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QPushButton* TExerciseWindow::AddArrow(const QString& name, QPoint topLeft,
-                                       const TPictureCatalog& pictures) {
+QPushButton* TExerciseWindow::AddArrow(const QString& name, QPoint topLeft) {
     auto* button = new QPushButton(client_);
     button->setObjectName(name);
     button->setGeometry({topLeft, kArrowButtonSize});
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    if (const QImage* glyph = pictures.Find(table_.WindowClass, name)) {
+    if (const QImage* glyph = pictures_.Find({description_.WindowClass, name.toStdString()})) {
         button->setIcon(ArrowIcon(*glyph));
         button->setIconSize(QSize(glyph->width() / 2, glyph->height()));
     }
@@ -271,16 +228,19 @@ QPushButton* TExerciseWindow::AddArrow(const QString& name, QPoint topLeft,
     return button;
 }
 
-void TExerciseWindow::Open() {
-    MakePixmaps();
-    // Placed before Prepare, which may maximise the window: moving it would undo that.
+void TExerciseWindow::Open(std::size_t setup) {
+    const TExerciseSetup& exercise = description_.Setups.at(setup);
+    // Placed before it is maximised: moving it would undo that.
     PlaceFirstTime();
-    const TExerciseConfig& config = Prepare();
-    setWindowTitle(QString::fromStdString(config.Caption));
-    lblText1_->setText(QString::fromStdString(config.Text1));
-    lblText2_->setText(QString::fromStdString(config.Text2));
-    state_.Start(config);
-    running_ = &config;
+    if (maximizeAtOpening_) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    ShowPictures(exercise);
+    setWindowTitle(QString::fromStdString(exercise.Config.Caption));
+    lblText1_->setText(QString::fromStdString(exercise.Config.Text1));
+    lblText2_->setText(QString::fromStdString(exercise.Config.Text2));
+    state_.Start(exercise.Config);
+    running_ = &exercise;
     Render();
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -288,11 +248,33 @@ void TExerciseWindow::Open() {
     activateWindow();
 }
 
-void TExerciseWindow::MakePixmaps() {
-    for (const auto& [label, picture] : withoutPixmap_) {
-        label->setPixmap(QPixmap::fromImage(*picture));
+// Every control gets the picture this exercise shows in it; the pixmaps are made at their
+// first use, so a window pays for its pictures when it first opens, not at start.
+void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
+    for (const auto& [name, picture] : setup.Pictures) {
+        const auto control = pictureControls_.find(name);
+        if (control == pictureControls_.end()) {
+            throw std::logic_error("no picture control " + name + " in " +
+                                   description_.WindowClass);
+        }
+        control->second->setPixmap(pictures_.Pixmap(picture));
     }
-    withoutPixmap_.clear();
+    given_.clear();
+    for (const std::vector<std::string>& body : setup.Given) {
+        given_.push_back(Controls(body));
+    }
+    candidates_.clear();
+    for (const std::vector<std::string>& strip : setup.Strips) {
+        candidates_.push_back(Controls(strip));
+    }
+}
+
+std::vector<QLabel*> TExerciseWindow::Controls(const std::vector<std::string>& names) const {
+    std::vector<QLabel*> controls;
+    for (const std::string& name : names) {
+        controls.push_back(pictureControls_.at(name));
+    }
+    return controls;
 }
 
 void TExerciseWindow::PlaceFirstTime() {
@@ -351,23 +333,22 @@ void TExerciseWindow::SchliessenClick() {
 
 void TExerciseWindow::Render() {
     // The state is shared by all windows; only the window that started it renders it.
-    const bool started = running_ != nullptr && state_.IsStarted() && &state_.Config() == running_;
-    for (std::size_t b = 0; b < given_.size(); ++b) {
-        const bool current = started && static_cast<int>(b) + 1 == state_.CurrentBody();
-        for (QLabel* picture : given_[b]) {
-            picture->setVisible(current);
-        }
-    }
-    for (std::size_t s = 0; s < candidates_.size(); ++s) {
-        for (std::size_t c = 0; c < candidates_[s].size(); ++c) {
-            candidates_[s][c]->setVisible(started && static_cast<int>(c) + 1 ==
-                                                         state_.Candidate(static_cast<int>(s)));
-        }
-    }
+    const bool started =
+        running_ != nullptr && state_.IsStarted() && &state_.Config() == &running_->Config;
+    std::set<QLabel*> shown;
     if (started) {
+        const auto& given = given_.at(static_cast<std::size_t>(state_.CurrentBody() - 1));
+        shown.insert(given.begin(), given.end());
+        for (std::size_t s = 0; s < candidates_.size(); ++s) {
+            shown.insert(candidates_[s].at(
+                static_cast<std::size_t>(state_.Candidate(static_cast<int>(s)) - 1)));
+        }
         lblAnzahlKoerper_->setText(QString::number(state_.BodiesUsed()));
         lblAnzahlVersuche_->setText(QString::number(state_.AttemptsOnBody()));
         lblGesamtanzahl_->setText(QString::number(state_.TotalAttempts()));
+    }
+    for (const auto& [name, control] : pictureControls_) {
+        control->setVisible(shown.count(control) != 0);
     }
 
     // Disable before enabling: a button that loses its enabled state then drops the focus

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/rules/ExerciseState.h"
+#include "shell/description/ProgramDescription.h"
 #include "shell/export/WindowExport.h"
 #include "shell/pictures/PictureCatalog.h"
-#include "shell/windows/WindowTable.h"
 
 #include <QDialog>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,8 +18,8 @@ class QPushButton;
 
 namespace kubrix {
 
-// The common exercise window: built from the window's table and its family's layout, it
-// forwards clicks to the exercise state and afterwards shows exactly what the state says.
+// The common exercise window: built from its description and its program's look, it forwards
+// clicks to the exercise state and afterwards shows exactly what the state says.
 class TExerciseWindow : public QDialog {
     Q_OBJECT
 
@@ -26,37 +27,39 @@ public:
     // Shows the evaluation modally for the state being closed.
     using TEvaluationRunner = std::function<void(const TExerciseState&)>;
 
-    TExerciseWindow(const TExerciseWindowTable& table, const TExerciseConfig& config,
+    // The description, look and pictures must outlive the window.
+    TExerciseWindow(const TExerciseWindowDescription& description, const TProgramLook& look,
                     const TPictureCatalog& pictures, TExerciseState& state, QWidget* mainWindow);
 
     void SetEvaluation(TEvaluationRunner runner) { evaluation_ = std::move(runner); }
+    // Whether every opening maximises the window (program 1 on a screen of 800 x 600).
+    void SetMaximizeAtOpening(bool maximise) { maximizeAtOpening_ = maximise; }
 
-    // Starts a fresh exercise and shows the window modally. Returns at once; finished() tells
-    // when the window has been closed, whichever way.
-    void Open();
+    // Starts the exercise of setup `setup` afresh and shows the window modally. Returns at once;
+    // finished() tells when the window has been closed, whichever way.
+    void Open(std::size_t setup);
 
+    const TExerciseWindowDescription& Description() const { return description_; }
+    // The exercise of the last opening, nullptr before the first.
+    const TExerciseSetup* Running() const { return running_; }
     // The area below the menu bar, designed as 792 x 554; it grows and shrinks with the window.
     QWidget* ClientArea() const { return client_; }
     QMenuBar* MainMenu() const { return menuBar_; }
-    const TExerciseWindowTable& Table() const { return table_; }
     // Print and save ("&Drucken", "Speichern (*.&JPG)"); tests replace its dialogs.
     TWindowExport& Export() { return *export_; }
 
 protected:
-    // Runs at every opening before Start; yields the configuration to start.
-    virtual const TExerciseConfig& Prepare() { return config_; }
-
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu();
-    void BuildControls(const TPictureCatalog& pictures);
-    QLabel* AddPicture(const TPicturePlace& place, const TPictureCatalog& pictures);
-    void AddArrows(const TPictureCatalog& pictures);
-    QPushButton* AddArrow(const QString& name, QPoint topLeft, const TPictureCatalog& pictures);
+    void BuildControls(const TProgramLook& look);
+    QLabel* AddPicture(const TPicturePlace& place);
+    QPushButton* AddArrow(const QString& name, QPoint topLeft);
     void PlaceFirstTime();
-    void MakePixmaps();
+    void ShowPictures(const TExerciseSetup& setup);
+    std::vector<QLabel*> Controls(const std::vector<std::string>& names) const;
 
     void StepClick(int strip, TDirection direction);
     void btnOkClick();
@@ -64,12 +67,13 @@ private:
     void SchliessenClick();
     void Render();
 
-    const TExerciseWindowTable& table_;
-    const TExerciseConfig& config_;
+    const TExerciseWindowDescription& description_;
+    const TPictureCatalog& pictures_;
     TExerciseState& state_;
     QWidget* mainWindow_;
     TEvaluationRunner evaluation_;
-    const TExerciseConfig* running_ = nullptr; // the configuration of the last Start
+    bool maximizeAtOpening_ = false;
+    const TExerciseSetup* running_ = nullptr;
     bool placed_ = false;
 
     QMenuBar* menuBar_ = nullptr;
@@ -83,11 +87,9 @@ private:
     QPushButton* btnOk_ = nullptr;
     std::unique_ptr<TWindowExport> export_;
     std::vector<QPushButton*> arrows_;
-    std::vector<std::vector<QLabel*>> given_;      // [body - 1]
-    std::vector<std::vector<QLabel*>> candidates_; // [strip][candidate - 1]
-    // Picture controls whose pixmaps are made at the first opening: making those of every
-    // window at start would more than double the program's start-up time.
-    std::vector<std::pair<QLabel*, const QImage*>> withoutPixmap_;
+    std::map<std::string, QLabel*> pictureControls_; // by name, backgrounds excluded
+    std::vector<std::vector<QLabel*>> given_;        // of the running setup, [body - 1]
+    std::vector<std::vector<QLabel*>> candidates_;   // of the running setup, [strip][c - 1]
 };
 
 } // namespace kubrix

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/rules/ExerciseState.h"
-#include "shell/windows/WindowTable.h"
+#include "shell/description/ProgramDescription.h"
 
 #include <QRect>
 #include <QString>
 #include <vector>
 
 namespace kubrix {
-
-enum class TFrameStyle { Etched, SunkenBox };
 
 struct TBevelPlace {
     QString Name;
@@ -32,13 +30,11 @@ QString ArrowButtonName(TDirection direction, int buttonSuffix);
 // The controls every window of a family shares, where the family puts them.
 struct TFamilyLayout {
     int CounterPanelLeft;
-    QRect NeuButton;
-    QRect OkButton;
-    QString TotalCaptionName; // caption label of the "Versuche insgesamt" panel
     std::vector<TBevelPlace> Bevels;
     std::vector<TArrowPlace> Arrows;
 };
 
-TFamilyLayout FamilyLayout(const TExerciseWindowTable& table);
+// stripCount: 1 in the Frontalriss family, 2 or 3 in the Normalriss family.
+TFamilyLayout FamilyLayout(TLayoutFamily family, std::size_t stripCount, TFrameStyle bigFrame);
 
 } // namespace kubrix

@@ -16,21 +16,15 @@ namespace {
 
 constexpr QPoint kStartPictureAt{170, 50};
 
-QLabel* AddBoldLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
-                     Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setFont(DesignFont(16, true)); // 12 pt at the designed 96 dpi
-    label->setAlignment(alignment);
-    return label;
-}
+// 12 pt at the designed 96 dpi.
+constexpr int kLabelPixels = 16;
 
 } // namespace
 
-TfrmMenu::TfrmMenu(const TMenuRow& row, const TPictureCatalog& pictures)
+TfrmMenu::TfrmMenu(const TProgramDescription& program, const TPictureCatalog& pictures)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      program_(program) {
     setObjectName(QStringLiteral("frmMenu"));
     // The title bar stays empty: Qt would put the program's name into an empty title on X11
     // and Windows, so the title is one blank.
@@ -41,12 +35,12 @@ TfrmMenu::TfrmMenu(const TMenuRow& row, const TPictureCatalog& pictures)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    BuildMenu(row);
+    BuildMenu();
     BuildClientArea(pictures);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TfrmMenu::BuildMenu(const TMenuRow& row) {
+void TfrmMenu::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Hauptmenu"));
     QAction* beenden = bar->addAction(QStringLiteral("&Beenden"));
@@ -54,22 +48,22 @@ void TfrmMenu::BuildMenu(const TMenuRow& row) {
     connect(beenden, &QAction::triggered, this, &QWidget::close);
 
     struct TSubmenu {
-        const QString& Name;
+        const std::string& Name;
         const char* Title;
         const char* EntryPrefix;
         TMenuEntry First;
         TMenuEntry Second;
     };
     const TSubmenu submenus[] = {
-        {row.FrontalMenuName, "&Frontalrisse", "Frontalriss", TMenuEntry::Frontalriss1,
+        {program_.FrontalMenuName, "&Frontalrisse", "Frontalriss", TMenuEntry::Frontalriss1,
          TMenuEntry::Frontalriss2},
-        {row.NormalMenuName, "&Normalrisse", "Normalriss", TMenuEntry::Normalriss1,
+        {program_.NormalMenuName, "&Normalrisse", "Normalriss", TMenuEntry::Normalriss1,
          TMenuEntry::Normalriss2},
     };
     for (const TSubmenu& submenu : submenus) {
         QMenu* menu = bar->addMenu(QString::fromLatin1(submenu.Title));
-        menu->setObjectName(submenu.Name);
-        menu->menuAction()->setObjectName(submenu.Name);
+        menu->setObjectName(QString::fromStdString(submenu.Name));
+        menu->menuAction()->setObjectName(QString::fromStdString(submenu.Name));
         int difficulty = 1;
         for (const TMenuEntry entry : {submenu.First, submenu.Second}) {
             QAction* action = menu->addAction(QStringLiteral("Schwierigkeit &%1").arg(difficulty));
@@ -89,26 +83,22 @@ void TfrmMenu::BuildClientArea(const TPictureCatalog& pictures) {
 
     auto* imgStart = new QLabel(client);
     imgStart->setObjectName(QStringLiteral("imgStart"));
-    if (const QImage* picture =
-            pictures.Find(QStringLiteral("TfrmMenu"), QStringLiteral("imgStart"))) {
+    if (const QImage* picture = pictures.Find(program_.StartPicture)) {
         imgStart->setPixmap(KeyedPixmap(*picture));
         imgStart->setGeometry({kStartPictureAt, picture->size()});
     } else {
         imgStart->move(kStartPictureAt);
     }
 
-    AddBoldLabel(client, QStringLiteral("lblVersion"), {344, 512, 104, 22},
-                 QStringLiteral("Version 2.0"), Qt::AlignCenter);
-    QLabel* credit = AddBoldLabel(client, QStringLiteral("lblCopyRight"), {0, 534, 792, 20},
-                                  QStringLiteral("Kubrix — Übungsprogramm zum Lesen von Rissen"),
-                                  Qt::AlignHCenter | Qt::AlignTop);
-    credit->setWordWrap(true);
-    QPalette palette = credit->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    credit->setPalette(palette);
+    MakeLabel(client, QStringLiteral("lblVersion"), {344, 512, 104, 22},
+              QStringLiteral("Version 2.0"), kLabelPixels, Qt::AlignCenter);
+    MakeLabel(client, QStringLiteral("lblCopyRight"), {0, 534, 792, 20},
+              QStringLiteral("Kubrix — Übungsprogramm zum Lesen von Rissen"), kLabelPixels,
+              Qt::AlignHCenter | Qt::AlignTop, Qt::black)
+        ->setWordWrap(true);
 }
 
-void TfrmMenu::SetExercises(const std::array<TExerciseWindow*, 4>& windows) {
+void TfrmMenu::SetExercises(const std::vector<TExerciseWindow*>& windows) {
     windows_ = windows;
     for (TExerciseWindow* window : windows_) {
         connect(window, &QDialog::finished, this, &QWidget::show, Qt::UniqueConnection);
@@ -116,16 +106,12 @@ void TfrmMenu::SetExercises(const std::array<TExerciseWindow*, 4>& windows) {
 }
 
 void TfrmMenu::Open(TMenuEntry entry) {
-    TExerciseWindow* window = windows_[static_cast<std::size_t>(entry)];
-    if (window == nullptr) {
+    const TMenuTarget& target = program_.Menu[static_cast<std::size_t>(entry)];
+    if (target.Window >= windows_.size()) {
         return;
     }
     hide();
-    if (beforeOpen_) {
-        const bool second = entry == TMenuEntry::Frontalriss2 || entry == TMenuEntry::Normalriss2;
-        beforeOpen_(second ? 2 : 1);
-    }
-    window->Open();
+    windows_[target.Window]->Open(target.Setup);
 }
 
 void TfrmMenu::showEvent(QShowEvent* event) {

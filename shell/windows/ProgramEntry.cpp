@@ -1,27 +1,37 @@
 #include "shell/windows/ProgramEntry.h"
 
-#include "engine/rules/Random.h"
-
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 namespace kubrix {
 
-TProgramWindows::TProgramWindows(const TProgramDefinition& program, IRandomSource& random)
-    : pictures_(program.Pictures), menu_(program.Menu, pictures_), state_(random),
-      evaluation_(program.Program, &menu_) {
-    std::array<TExerciseWindow*, 4> entries{};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+TProgramWindows::TProgramWindows(const TProgramDescription& program,
+                                 std::span<const TPictureEntry> pictures, IRandomSource& random,
+                                 QSize screen)
+    : program_(program), pictures_(pictures),
+      maximizeOn800x600_(program.MaximizeOn800x600 && screen == QSize(800, 600)),
+      menu_(program, pictures_), state_(random), evaluation_(program.Look.Evaluation, &menu_) {
+    if (maximizeOn800x600_) {
+        menu_.setWindowState(Qt::WindowMaximized);
+    }
+    std::vector<TExerciseWindow*> windows;
+    for (const TExerciseWindowDescription& description : program.Windows) {
         auto& window = windows_.emplace_back(std::make_unique<TExerciseWindow>(
-            program.Windows[i], *program.Configs[i], pictures_, state_, &menu_));
+            description, program.Look, pictures_, state_, &menu_));
+        window->SetMaximizeAtOpening(maximizeOn800x600_);
         window->SetEvaluation([this](const TExerciseState& closing) {
             evaluation_.Run(closing.BodiesUsed(), closing.CorrectAnswers(),
                             closing.TotalAttempts());
         });
-        entries[i] = window.get();
+        windows.push_back(window.get());
     }
-    menu_.SetExercises(entries);
+    menu_.SetExercises(windows);
+}
+
+TExerciseWindow& TProgramWindows::Window(TMenuEntry entry) {
+    return *windows_.at(program_.Menu[static_cast<std::size_t>(entry)].Window);
 }
 
 void InstallGermanTranslations(QApplication& application) {
@@ -32,7 +42,8 @@ void InstallGermanTranslations(QApplication& application) {
     }
 }
 
-int RunProgram(const char* executable, const TProgramDefinition& program) {
+int RunProgram(const char* executable, const TProgramDescription& program,
+               std::span<const TPictureEntry> pictures) {
     int argc = 1;
     char* argv[] = {const_cast<char*>(executable), nullptr};
     QApplication application(argc, argv);
@@ -40,8 +51,10 @@ int RunProgram(const char* executable, const TProgramDefinition& program) {
     // Only the menu window ends the program, not the moment it hides behind an exercise.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The program's one generator is seeded here, when the windows are created.
-    TProgramWindows windows(program, ProgramRandom());
+    // The program's one generator is seeded here, when the windows are created; the screen's
+    // size is read once, now.
+    TProgramWindows windows(program, pictures, ProgramRandom(),
+                            QGuiApplication::primaryScreen()->size());
     QObject::connect(&windows.Menu(), &TfrmMenu::Closed, &application, &QApplication::quit);
     windows.Menu().show();
     return QApplication::exec();

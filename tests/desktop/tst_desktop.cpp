@@ -1,8 +1,8 @@
 // The programs on an X server with a window manager: what only a real desktop shows, the
 // frames, titles, the window manager's close and real exposes.
-#include "shell/evaluation/Auswertung.h"
-#include "shell/evaluation/Gauge.h"
 #include "shell/export/tests/FileSystemTraps.h"
+#include "shell/windows/Auswertung.h"
+#include "shell/windows/Gauge.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 #include "tests/support/ProgramUnderTest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "program1/exercises/Kubrix1Exercises.h"
-#include "program2/exercises/Kubrix2Exercises.h"
+#include "program2/description/Kubrix2Description.h"
 #include "program3/exercises/Kubrix3Exercises.h"
 
 #include <vector>

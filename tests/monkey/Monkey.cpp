@@ -1,6 +1,6 @@
 #include "tests/monkey/Monkey.h"
 
-#include "shell/evaluation/Auswertung.h"
+#include "shell/windows/Auswertung.h"
 #include "shell/windows/testing/WindowProbe.h"
 
 #include <QAction>
@@ -33,21 +33,19 @@ QAction* MenuAction(const QWidget& window, const char* name) {
 
 // The pictures the state says a pupil sees: the backgrounds, the given pictures of the current
 // body and, in each strip, its current candidate.
-QStringList ExpectedPictures(const TExerciseWindowTable& table, const TExerciseState& state) {
+QStringList ExpectedPictures(const TExerciseWindow& window, const TExerciseState& state) {
     QStringList names;
-    for (const TPicturePlace& place : table.Backgrounds) {
-        names << place.Name;
+    for (const TPicturePlace& place : window.Description().Backgrounds) {
+        names << QString::fromStdString(place.Name);
     }
-    for (const TPicturePlace& place :
-         table.Given.at(static_cast<std::size_t>(state.CurrentBody() - 1))) {
-        names << place.Name;
+    const TExerciseSetup& setup = *window.Running();
+    for (const std::string& name :
+         setup.Given.at(static_cast<std::size_t>(state.CurrentBody() - 1))) {
+        names << QString::fromStdString(name);
     }
     for (int s = 0; s < state.StripCount(); ++s) {
-        const TSelector& selector = state.Config().Selectors[static_cast<std::size_t>(s)];
-        const auto strip =
-            std::find_if(table.Strips.begin(), table.Strips.end(),
-                         [&](const TCandidateStrip& c) { return c.Kind == selector.ViewKind; });
-        names << strip->Pictures.at(static_cast<std::size_t>(state.Candidate(s) - 1)).Name;
+        names << QString::fromStdString(setup.Strips.at(static_cast<std::size_t>(s))
+                                            .at(static_cast<std::size_t>(state.Candidate(s) - 1)));
     }
     names.sort();
     return names;
@@ -297,7 +295,7 @@ QString TMonkey::Mismatch() {
     }
     const TExerciseState& state = program_.State();
     const QStringList pictures = VisiblePictures(*window);
-    const QStringList expectedPictures = ExpectedPictures(window->Table(), state);
+    const QStringList expectedPictures = ExpectedPictures(*window, state);
     if (pictures != expectedPictures) {
         return QStringLiteral("%1 shows %2, the state says %3")
             .arg(window->objectName(), pictures.join(QLatin1Char(',')),

@@ -1,6 +1,6 @@
 // A seeded monkey run per program. KUBRIX_MONKEY_SEED repeats a run; KUBRIX_MONKEY_SECONDS
 // and KUBRIX_MONKEY_ACTIONS bound it (by default about a minute or 4000 actions).
-#include "shell/evaluation/Auswertung.h"
+#include "shell/windows/Auswertung.h"
 #include "tests/monkey/Monkey.h"
 
 #include <QDateTime>

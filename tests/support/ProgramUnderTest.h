@@ -1,37 +1,24 @@
 #pragma once
 
-#include "engine/rules/ExerciseState.h"
 #include "engine/rules/Random.h"
-#include "shell/windows/ExerciseWindow.h"
-#include "shell/windows/MenuWindow.h"
+#include "shell/description/ProgramDescription.h"
+#include "shell/windows/ProgramEntry.h"
 
 #include <QString>
-#include <memory>
-
-namespace kubrix {
-class TfrmAuswertung;
-}
+#include <span>
 
 namespace kubrix::test {
 
+// Program 1, 2 or 3 as its description says.
+const TProgramDescription& DescriptionOf(int program);
+// Its real pictures, as embedded in the program.
+std::span<const TPictureEntry> PicturesOf(int program);
+
 // One of the three programs with every window its program entry creates, on its real
-// pictures, drawing from the given generator.
-class TProgramUnderTest {
+// pictures, drawing from the given generator, on a screen of the primary screen's size.
+class TProgramUnderTest : public TProgramWindows {
 public:
     TProgramUnderTest(int program, IRandomSource& random);
-    ~TProgramUnderTest();
-
-    int Program() const { return program_; }
-    TfrmMenu& Menu();
-    TfrmAuswertung& Evaluation();
-    const TExerciseState& State();
-    // The window the submenu entry opens.
-    TExerciseWindow& Window(TMenuEntry entry);
-
-private:
-    struct TWindows;
-    int program_;
-    std::unique_ptr<TWindows> windows_;
 };
 
 // The program's executable, built beside the tests.

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 namespace kubrix::test {
 
@@ -20,9 +19,9 @@ QStringList VisiblePictures(const TExerciseWindow& window) {
     return names;
 }
 
-std::vector<int> FirstBodyDraws(const TExerciseWindowTable& table) {
+std::vector<int> FirstBodyDraws(const TExerciseWindowDescription& window) {
     std::vector<int> draws{1};
-    draws.insert(draws.end(), table.Strips.size(), 2);
+    draws.insert(draws.end(), window.Setups.front().Strips.size(), 2);
     return draws;
 }
 
@@ -61,21 +60,26 @@ QString EnabledButtons(const TExerciseWindow& window) {
     return enabled.join(QLatin1Char(','));
 }
 
-void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowTable& table,
-                       const std::function<QSize(const QString& name)>& sizeOf) {
-    auto add = [&](const TPicturePlace& place) {
-        pictures.AddView(table.WindowClass, place.Name, sizeOf(place.Name));
-    };
-    std::for_each(table.Backgrounds.begin(), table.Backgrounds.end(), add);
-    for (const auto& body : table.Given) {
-        std::for_each(body.begin(), body.end(), add);
+void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowDescription& window) {
+    const QString windowClass = QString::fromStdString(window.WindowClass);
+    for (const TPicturePlace& place : window.Backgrounds) {
+        pictures.AddView(windowClass, QString::fromStdString(place.Name),
+                         {place.Size.Width, place.Size.Height});
     }
-    for (const TCandidateStrip& strip : table.Strips) {
-        std::for_each(strip.Pictures.begin(), strip.Pictures.end(), add);
+    for (const TPicturePlace& place : window.Pictures) {
+        for (const TExerciseSetup& setup : window.Setups) {
+            for (const auto& [control, picture] : setup.Pictures) {
+                if (control == place.Name) {
+                    pictures.AddView(QString::fromStdString(picture.WindowClass),
+                                     QString::fromStdString(picture.Name),
+                                     {place.Size.Width, place.Size.Height});
+                }
+            }
+        }
     }
-    for (const TArrowPlace& arrow : FamilyLayout(table).Arrows) {
+    for (const TSelector& strip : window.Setups.front().Config.Selectors) {
         for (const TDirection direction : {TDirection::Left, TDirection::Right}) {
-            pictures.AddGlyph(table.WindowClass, ArrowButtonName(direction, arrow.ButtonSuffix));
+            pictures.AddGlyph(windowClass, ArrowButtonName(direction, strip.ButtonSuffix));
         }
     }
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "shell/windows/WindowTable.h"
+#include "shell/description/ProgramDescription.h"
 #include "shell/windows/testing/SyntheticPictures.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -27,14 +26,13 @@ QStringList Counters(const TExerciseWindow& window);
 // separated in this order; "mixed arrows" when the arrow buttons disagree.
 QString EnabledButtons(const TExerciseWindow& window);
 
-// The picture for every control of the table at the size `sizeOf` gives for its name, and
-// an arrow glyph under the name of every arrow button of the window's family.
-void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowTable& table,
-                       const std::function<QSize(const QString& name)>& sizeOf);
+// For every picture the window shows, a picture of its control's size; an arrow glyph under
+// the name of every arrow button.
+void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowDescription& window);
 
-// The scripted draws that start a window of this table on body 1 with every strip on
+// The scripted draws that start the window's first exercise on body 1 with every strip on
 // candidate 2. Picture controls get their pixmaps when their window first opens.
-std::vector<int> FirstBodyDraws(const TExerciseWindowTable& table);
+std::vector<int> FirstBodyDraws(const TExerciseWindowDescription& window);
 
 // The child of `root` with this object name, or nullptr.
 QWidget* Control(const QWidget& root, const QString& name);
