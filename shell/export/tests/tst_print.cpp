@@ -1,6 +1,6 @@
 #include "shell/export/PrintPage.h"
 #include "shell/export/WindowExport.h"
-#include "shell/export/tests/MessageBoxCatcher.h"
+#include "shell/windows/testing/ModalAnswerer.h"
 
 #include <QFile>
 #include <QLabel>
@@ -213,11 +213,11 @@ void TestPrint::printsClientAreaOnOnePage() {
         pagePrintable = printer.pageRect(QPrinter::DevicePixel).toRect().size();
         return true;
     });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Print();
 
     QVERIFY(dialogShown);
-    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(boxes.Boxes().empty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -250,9 +250,9 @@ void TestPrint::cancelledDialogPrintsNothing() {
         printer.setOutputFileName(dir.filePath(QStringLiteral("seite.pdf")));
         return false;
     });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Print();
-    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(boxes.Boxes().empty());
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
@@ -267,14 +267,14 @@ void TestPrint::printErrorIsReported() {
         printer.setOutputFileName(pdf);
         return true;
     });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Print();
 
-    QCOMPARE(boxes.Boxes.size(), std::size_t{1});
-    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Fehler"));
-    QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
-    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pdf));
-    QVERIFY2(!boxes.Boxes[0].WaitCursor, "hourglass still up over the error box");
+    QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes()[0].Title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.Boxes()[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pdf));
+    QVERIFY2(!boxes.Boxes()[0].WaitCursor, "hourglass still up over the error box");
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

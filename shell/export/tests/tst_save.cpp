@@ -1,5 +1,5 @@
 #include "shell/export/WindowExport.h"
-#include "shell/export/tests/MessageBoxCatcher.h"
+#include "shell/windows/testing/ModalAnswerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,9 +150,9 @@ void TestSave::savesWholeWindowAsCapturedBeforeDialog() {
                    ? std::optional<QString>(dir_->filePath(QStringLiteral("bild")))
                    : std::nullopt;
     });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Save();
-    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(boxes.Boxes().empty());
 
     const QImage picture(dir_->filePath(QStringLiteral("bild.jpg")));
     QCOMPARE(window_->Window.frameGeometry(), QRect(0, 0, 800, 600));
@@ -168,9 +168,9 @@ void TestSave::savesWholeWindowAsCapturedBeforeDialog() {
 void TestSave::cancelWritesNothing() {
     TWindowExport exporter(&window_->Window, window_->Client);
     exporter.SetSaveDialog([](QWidget*, const QString&, const QString&) { return std::nullopt; });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Save();
-    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(boxes.Boxes().empty());
     QVERIFY(EntriesIn(dir_->path()).isEmpty());
 }
 
@@ -185,9 +185,9 @@ void TestSave::existingFileIsReplacedWithoutQuestion() {
     exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
         return std::optional<QString>(dir_->filePath(QStringLiteral("Bild.JPG")));
     });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Save();
-    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(boxes.Boxes().empty());
     QCOMPARE(QImage(path).size(), QSize(800, 600));
     QCOMPARE(EntriesIn(dir_->path()), QStringList{QStringLiteral("Bild.jpg")});
 }
@@ -211,14 +211,14 @@ void TestSave::uncreatableFileGivesErrorBox() {
     exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
         return std::optional<QString>(dir_->filePath(chosen));
     });
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Save();
 
-    QCOMPARE(boxes.Boxes.size(), std::size_t{1});
-    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Fehler"));
-    QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
-    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Datei bild.jpg kann nicht erstellt werden"));
-    QVERIFY2(!boxes.Boxes[0].WaitCursor, "hourglass still up over the error box");
+    QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes()[0].Title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.Boxes()[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("Datei bild.jpg kann nicht erstellt werden"));
+    QVERIFY2(!boxes.Boxes()[0].WaitCursor, "hourglass still up over the error box");
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(EntriesIn(dir_->path()), before);
 }
@@ -241,15 +241,15 @@ void TestSave::failedWriteKeepsEarlierFileAndLeavesNothing() {
         return false;
     });
     window_->Paint(Qt::green);
-    TMessageBoxCatcher boxes;
+    kubrix::test::TMessageBoxAnswerer boxes;
     exporter.Save();
 
     QVERIFY2(hourglass, "no hourglass while writing");
-    QCOMPARE(boxes.Boxes.size(), std::size_t{1});
-    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Fehler"));
-    QCOMPARE(boxes.Boxes[0].Icon, QMessageBox::Critical);
-    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Datei bild.jpg kann nicht geschrieben werden"));
-    QVERIFY(!boxes.Boxes[0].WaitCursor);
+    QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.Boxes()[0].Title, QStringLiteral("Fehler"));
+    QCOMPARE(boxes.Boxes()[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("Datei bild.jpg kann nicht geschrieben werden"));
+    QVERIFY(!boxes.Boxes()[0].WaitCursor);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(ReadAll(path), earlier);
     QCOMPARE(EntriesIn(dir_->path()), QStringList{QStringLiteral("bild.jpg")});

@@ -26,7 +26,11 @@ TMessageBoxAnswerer::TMessageBoxAnswerer(std::function<void()> whileOpen)
       answerer_([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
                 [this](QWidget* modal) {
                     auto* box = static_cast<QMessageBox*>(modal);
-                    TBoxRecord record{box->windowTitle(), box->icon(), box->text(), {}};
+                    TBoxRecord record{box->windowTitle(),
+                                      box->icon(),
+                                      box->text(),
+                                      {},
+                                      QApplication::overrideCursor() != nullptr};
                     for (QAbstractButton* button : box->buttons()) {
                         record.Buttons << button->text();
                     }

@@ -38,6 +38,7 @@ struct TBoxRecord {
     QMessageBox::Icon Icon;
     QString Text;
     QStringList Buttons;
+    bool WaitCursor; // the hourglass was still up while the box showed
 };
 
 // Answers every message box with its first button, after recording it and running
