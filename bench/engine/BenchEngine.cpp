@@ -14,7 +14,7 @@ using namespace kubrix;
 
 namespace {
 
-constexpr int Rounds = 5; // the best round counts; the others absorb noise
+constexpr int kRounds = 5; // the best round counts; the others absorb noise
 volatile long long Sink = 0;
 
 std::vector<const TExerciseConfig*> AllConfigs() {
@@ -30,7 +30,7 @@ std::vector<const TExerciseConfig*> AllConfigs() {
 // Best time per operation of `body`, which performs `operations` operations per call.
 template <class TBody> double NanosPerOperation(long long operations, TBody&& body) {
     double best = 1e300;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         body();
         const auto stop = std::chrono::steady_clock::now();
@@ -45,20 +45,20 @@ template <class TBody> double NanosPerOperation(long long operations, TBody&& bo
 int main() {
     const auto configs = AllConfigs();
     TMersenneRandom random(2024);
-    constexpr int Operations = 2'000'000;
+    constexpr int kOperations = 2'000'000;
 
-    const double draw = NanosPerOperation(Operations, [&] {
+    const double draw = NanosPerOperation(kOperations, [&] {
         long long sum = 0;
-        for (int i = 0; i < Operations; ++i) {
+        for (int i = 0; i < kOperations; ++i) {
             sum += random.Draw(8 + i % 21);
         }
         Sink = Sink + sum;
     });
 
     TExerciseState state(random);
-    const double start = NanosPerOperation(Operations, [&] {
+    const double start = NanosPerOperation(kOperations, [&] {
         long long sum = 0;
-        for (int i = 0; i < Operations; ++i) {
+        for (int i = 0; i < kOperations; ++i) {
             state.Start(*configs[size_t(i) % configs.size()]);
             sum += state.CurrentBody();
         }
@@ -66,9 +66,9 @@ int main() {
     });
 
     // Steps over every strip of every config, both directions; a step never draws.
-    const double step = NanosPerOperation(Operations, [&] {
+    const double step = NanosPerOperation(kOperations, [&] {
         long long sum = 0;
-        const int perConfig = Operations / int(configs.size());
+        const int perConfig = kOperations / int(configs.size());
         for (const TExerciseConfig* config : configs) {
             state.Start(*config);
             const int strips = state.StripCount();
@@ -81,16 +81,16 @@ int main() {
     });
 
     // One Confirm on each of many started states; the Steps that re-enable "OK" run untimed.
-    constexpr int States = 1200;
-    constexpr int Passes = 500;
-    std::vector<TExerciseState> states(States, TExerciseState(random));
-    for (int i = 0; i < States; ++i) {
+    constexpr int kStates = 1200;
+    constexpr int kPasses = 500;
+    std::vector<TExerciseState> states(kStates, TExerciseState(random));
+    for (int i = 0; i < kStates; ++i) {
         states[size_t(i)].Start(*configs[size_t(i) % configs.size()]);
     }
     double confirmNs = 1e300;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         double total = 0;
-        for (int pass = 0; pass < Passes; ++pass) {
+        for (int pass = 0; pass < kPasses; ++pass) {
             long long sum = 0;
             const auto t0 = std::chrono::steady_clock::now();
             for (TExerciseState& s : states) {
@@ -105,7 +105,7 @@ int main() {
                 }
             }
         }
-        confirmNs = std::min(confirmNs, total / (double(States) * Passes));
+        confirmNs = std::min(confirmNs, total / (double(kStates) * kPasses));
     }
 
     std::printf("operation      ns/op   x draw\n");

@@ -24,7 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Rounds = 30;
+constexpr int kRounds = 30;
 
 // libjpeg alone, same settings, straight into a file.
 long LibjpegOnly(const QImage& rgb, const QString& path) {
@@ -57,13 +57,13 @@ long LibjpegOnly(const QImage& rgb, const QString& path) {
 
 template <class TWork> double MedianMs(TWork&& work) {
     std::vector<double> times;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         const auto start = Clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + Rounds / 2, times.end());
-    return times[Rounds / 2];
+    std::nth_element(times.begin(), times.begin() + kRounds / 2, times.end());
+    return times[kRounds / 2];
 }
 
 } // namespace
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("picture %d x %d, %ld bytes of JPEG, median of %d rounds\n", picture.width(),
-                picture.height(), bytes, Rounds);
+                picture.height(), bytes, kRounds);
     std::printf("save (encode + atomic write): %8.2f ms  (ratio to libjpeg %.2f)\n", saveMs,
                 saveMs / libjpegMs);
     std::printf("  of it encoding:             %8.2f ms  (ratio to libjpeg %.2f)\n", encodeMs,

@@ -5,8 +5,8 @@ namespace kubrix {
 namespace {
 
 // Fewer than 8 choices would make the redraw loops of a joint draw slow or endless.
-constexpr int MinCount = 8;
-constexpr int MaxCount = 28;
+constexpr int kMinCount = 8;
+constexpr int kMaxCount = 28;
 
 bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
@@ -40,9 +40,9 @@ std::vector<std::string> ValidateConfig(const TExerciseConfig& config) {
     std::vector<std::string> problems;
     const int n = config.BodyCount;
 
-    if (!InRange(n, MinCount, MaxCount)) {
+    if (!InRange(n, kMinCount, kMaxCount)) {
         problems.push_back(Place(config) + ": body count " + std::to_string(n) + " outside " +
-                           Range(MinCount, MaxCount));
+                           Range(kMinCount, kMaxCount));
     }
     if (config.Selectors.empty()) {
         problems.push_back(Place(config) + ": no strips");
@@ -54,9 +54,9 @@ std::vector<std::string> ValidateConfig(const TExerciseConfig& config) {
         const TSelector& strip = config.Selectors[i];
         const int m = strip.CandidateCount;
 
-        if (!InRange(m, MinCount, MaxCount)) {
+        if (!InRange(m, kMinCount, kMaxCount)) {
             problems.push_back(Place(config, i) + ": candidate count " + std::to_string(m) +
-                               " outside " + Range(MinCount, MaxCount));
+                               " outside " + Range(kMinCount, kMaxCount));
         }
         // The window binds btnLinks/btnRechts to a lone strip and the numbered pairs otherwise.
         const bool suffixFits =

@@ -256,10 +256,10 @@ private slots:
             QVERIFY(!arrow->isFlat());
             QVERIFY(arrow->text().isEmpty());
             const QImage disabled = arrow->icon().pixmap(16, QIcon::Disabled).toImage();
-            QCOMPARE(disabled.pixelColor(8, 8), TSyntheticPictures::DisabledArrow);
+            QCOMPARE(disabled.pixelColor(8, 8), TSyntheticPictures::kDisabledArrow);
             QCOMPARE(disabled.pixelColor(0, 15).alpha(), 0);
             const QImage enabled = arrow->icon().pixmap(16, QIcon::Normal).toImage();
-            QCOMPARE(enabled.pixelColor(8, 8), TSyntheticPictures::EnabledArrow);
+            QCOMPARE(enabled.pixelColor(8, 8), TSyntheticPictures::kEnabledArrow);
         }
     }
 

@@ -31,7 +31,7 @@ struct TByteArrayDestination {
     QByteArray* Out;
 };
 
-constexpr qsizetype Chunk = 1 << 16;
+constexpr qsizetype kChunk = 1 << 16;
 
 TByteArrayDestination& DestinationOf(j_compress_ptr cinfo) {
     return *reinterpret_cast<TByteArrayDestination*>(cinfo->dest);
@@ -41,12 +41,12 @@ TByteArrayDestination& DestinationOf(j_compress_ptr cinfo) {
 bool Grow(TByteArrayDestination& destination) {
     const qsizetype used = destination.Out->size();
     try {
-        destination.Out->resize(used + Chunk);
+        destination.Out->resize(used + kChunk);
     } catch (const std::bad_alloc&) {
         return false;
     }
     destination.Base.next_output_byte = reinterpret_cast<JOCTET*>(destination.Out->data() + used);
-    destination.Base.free_in_buffer = static_cast<std::size_t>(Chunk);
+    destination.Base.free_in_buffer = static_cast<std::size_t>(kChunk);
     return true;
 }
 

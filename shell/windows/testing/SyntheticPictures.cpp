@@ -37,11 +37,11 @@ void TSyntheticPictures::AddView(const QString& windowClass, const QString& name
 
 void TSyntheticPictures::AddGlyph(const QString& windowClass, const QString& name) {
     QImage image(32, 16, QImage::Format_RGB32);
-    image.fill(Olive);
+    image.fill(kOlive);
     {
         QPainter painter(&image);
-        painter.fillRect(4, 4, 8, 8, EnabledArrow);
-        painter.fillRect(20, 4, 8, 8, DisabledArrow);
+        painter.fillRect(4, 4, 8, 8, kEnabledArrow);
+        painter.fillRect(20, 4, 8, 8, kDisabledArrow);
     }
     Add(windowClass, name, image.convertToFormat(QImage::Format_Indexed8));
 }

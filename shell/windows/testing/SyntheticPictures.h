@@ -25,9 +25,9 @@ public:
 
     std::span<const TPictureEntry> Entries() const { return entries_; }
 
-    static inline const QColor Olive{128, 128, 0};
-    static inline const QColor EnabledArrow{0, 0, 255};
-    static inline const QColor DisabledArrow{128, 128, 128};
+    static inline const QColor kOlive{128, 128, 0};
+    static inline const QColor kEnabledArrow{0, 0, 255};
+    static inline const QColor kDisabledArrow{128, 128, 128};
 
 private:
     void Add(const QString& windowClass, const QString& name, const QImage& image);

@@ -11,7 +11,7 @@ const QColor kOlive(128, 128, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kGrey(128, 128, 128);
 
-// Olive glyph with a blue mark in the enabled cell and a grey one in the disabled cell; the
+// kOlive glyph with a blue mark in the enabled cell and a grey one in the disabled cell; the
 // top-left pixel is blue, so only the bottom-left pixel's colour may become transparent.
 QImage Glyph() {
     QImage glyph(32, 16, QImage::Format_RGB32);

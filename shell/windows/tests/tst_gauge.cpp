@@ -1,3 +1,4 @@
+#include "shell/windows/DesignLook.h"
 #include "shell/windows/Gauge.h"
 
 #include <QImage>
@@ -7,10 +8,8 @@ using kubrix::TGauge;
 
 namespace {
 
-const QColor Navy(0x00, 0x00, 0x80);
-
 QImage Render(int value) {
-    TGauge gauge(Navy);
+    TGauge gauge(kNavy);
     gauge.resize(45, 256);
     gauge.SetValue(value);
     return gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -70,7 +69,7 @@ void TestGauge::barFillsFromBottomInsideBorder() {
     QCOMPARE(image.pixelColor(0, 255), QColor(Qt::black));
 
     // Column 2 is clear of the centred text.
-    const QList<int> rows = RowsOf(image, 2, Navy);
+    const QList<int> rows = RowsOf(image, 2, kNavy);
     QCOMPARE(rows.size(), barRows);
     if (barRows > 0) {
         QCOMPARE(rows.last(), 254);
@@ -98,12 +97,12 @@ void TestGauge::textIsInvertedAgainstBarAndBackground() {
     const QRect aboveBar = textBand.intersected(QRect(1, 1, 43, barTop - 1));
     const QRect onBar = textBand.intersected(QRect(1, barTop, 43, 255 - barTop));
 
-    QCOMPARE(CountPixels(image, aboveBar, Navy) > 0, barColouredText);
+    QCOMPARE(CountPixels(image, aboveBar, kNavy) > 0, barColouredText);
     QCOMPARE(CountPixels(image, onBar, Qt::white) > 0, whiteText);
 }
 
 void TestGauge::valueIsClampedToPercentRange() {
-    TGauge gauge(Navy);
+    TGauge gauge(kNavy);
     gauge.SetValue(130);
     QCOMPARE(gauge.Value(), 100);
     gauge.SetValue(-5);
