@@ -144,8 +144,7 @@ TExerciseWindowDescription NormalrissWindow() {
 }
 
 TProgramDescription Build() {
-    return {1,
-            "Frontalriss",
+    return {"Frontalriss",
             "Normalriss",
             {"TfrmMenu", "imgStart"},
             true,

@@ -131,8 +131,7 @@ TExerciseWindowDescription NormalrissWindow(const TLevel& level, int kreuzrissLe
 TProgramDescription Build() {
     const TLevel& easy = kLevels[0];
     const TLevel& hard = kLevels[1];
-    return {2,
-            "Frontalriss",
+    return {"Frontalriss",
             "Normalrisse",
             {"TfrmMenu", "imgStart"},
             false,

@@ -45,8 +45,7 @@ constexpr auto kRight = TLabelAlignment::Right;
 
 TProgramDescription Build() {
     const std::vector<TStripPlace> frontalriss{{TViewKind::vkFrontalriss, {530, 60}, kFrontalriss}};
-    return {3,
-            "Frontalrisse",
+    return {"Frontalrisse",
             "Normalrisse",
             {"TfrmMenu", "imgStart"},
             false,

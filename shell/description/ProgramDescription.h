@@ -90,7 +90,8 @@ struct TExerciseWindowDescription {
     std::vector<TViewLabel> ViewLabels;
     std::vector<TPicturePlace> Backgrounds; // always visible, below the others
     std::vector<TPicturePlace> Pictures;    // every other picture control
-    std::vector<TExerciseSetup> Setups;     // by difficulty, from 1
+    // One per exercise the window serves: in program 1 difficulty 1 and 2, else one.
+    std::vector<TExerciseSetup> Setups;
 };
 
 // The evaluation window's look in one program.
@@ -123,7 +124,6 @@ struct TMenuTarget {
 };
 
 struct TProgramDescription {
-    int Program;
     std::string FrontalMenuName; // "Frontalriss" or "Frontalrisse"
     std::string NormalMenuName;  // "Normalriss" or "Normalrisse"
     TPictureRef StartPicture;
