@@ -21,6 +21,20 @@ function(kubrix_add_test)
     kubrix_register_test(${ARG_NAME} "${ARG_LABELS}")
 endfunction()
 
+# kubrix_add_gtest(NAME name SOURCES ... LIBRARIES ... [LABELS ...])
+# One GoogleTest executable for code without Qt, registered with CTest as one test. It links no
+# Qt, so that it builds and runs wherever the engine does (a MinGW build under Wine).
+function(kubrix_add_gtest)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    kubrix_add_executable(${ARG_NAME} SOURCES ${ARG_SOURCES}
+        LINKS GTest::gtest_main ${ARG_LIBRARIES})
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        TIMEOUT 120)
+    kubrix_register_test(${ARG_NAME} "${ARG_LABELS}")
+endfunction()
+
 # kubrix_add_desktop_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...] [TIMEOUT seconds])
 # A Qt Test that runs on an X server of its own with a window manager (scripts/on-desktop):
 # frames, titles, the window manager's close and real exposes, which offscreen has none of.
