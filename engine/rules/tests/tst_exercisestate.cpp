@@ -5,7 +5,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
-#include <source_location>
+#include <string>
 #include <string_view>
 
 using namespace kubrix;
@@ -54,22 +54,26 @@ std::array<int, 2> Harmless(int body) {
 enum class TSituation { NotStarted, Choosing, Rejected, Solved };
 enum class TOperation { StepLeft, StepRight, StepBelow, StepBeyond, Confirm, Next };
 
-// The checks name their caller's line: one exercise checks the buttons and counters many times.
-void ExpectButtons(const TExerciseState& state, bool arrows, bool ok, bool next,
-                   std::source_location at = std::source_location::current()) {
-    const testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "buttons");
-    EXPECT_EQ(state.ArrowsEnabled(), arrows) << "arrows";
-    EXPECT_EQ(state.OkEnabled(), ok) << "OK";
-    EXPECT_EQ(state.NextEnabled(), next) << "Next";
+// Checks for EXPECT_TRUE, so that a failure names the caller's line: one exercise checks the
+// buttons and the counters many times. A failure shows what the state has.
+testing::AssertionResult ButtonsAre(const TExerciseState& state, bool arrows, bool ok, bool next) {
+    if (state.ArrowsEnabled() == arrows && state.OkEnabled() == ok && state.NextEnabled() == next) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "arrows " << state.ArrowsEnabled() << ", OK "
+                                       << state.OkEnabled() << ", Next " << state.NextEnabled();
 }
 
-void ExpectCounters(const TExerciseState& state, int bodies, int onBody, int total, int correct,
-                    std::source_location at = std::source_location::current()) {
-    const testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "counters");
-    EXPECT_EQ(state.BodiesUsed(), bodies) << "bodies used";
-    EXPECT_EQ(state.AttemptsOnBody(), onBody) << "attempts on the body";
-    EXPECT_EQ(state.TotalAttempts(), total) << "total attempts";
-    EXPECT_EQ(state.CorrectAnswers(), correct) << "correct answers";
+testing::AssertionResult CountersAre(const TExerciseState& state, int bodies, int onBody, int total,
+                                     int correct) {
+    if (state.BodiesUsed() == bodies && state.AttemptsOnBody() == onBody &&
+        state.TotalAttempts() == total && state.CorrectAnswers() == correct) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "bodies used " << state.BodiesUsed() << ", attempts on the body "
+           << state.AttemptsOnBody() << ", total attempts " << state.TotalAttempts()
+           << ", correct answers " << state.CorrectAnswers();
 }
 
 class ExerciseStateTest : public testing::Test {
@@ -117,8 +121,8 @@ TEST_P(StartTest, DrawsBodyThenAllStripsJointly) {
     EXPECT_EQ(state.Candidate(0), row.Candidates[0]);
     EXPECT_EQ(state.Candidate(1), row.Candidates[1]);
     EXPECT_EQ(state.Phase(), TPhase::Choosing);
-    ExpectButtons(state, true, true, false);
-    ExpectCounters(state, 1, 0, 0, 0);
+    EXPECT_TRUE(ButtonsAre(state, true, true, false));
+    EXPECT_TRUE(CountersAre(state, 1, 0, 0, 0));
     EXPECT_FALSE(state.Close());
 }
 
@@ -159,7 +163,7 @@ TEST_P(StepTest, WrapsAtBothEnds) {
     EXPECT_EQ(state.Candidate(0), row.Candidates[0]);
     EXPECT_EQ(state.Candidate(1), row.Candidates[1]);
     EXPECT_EQ(state.CurrentBody(), row.Script.front());
-    ExpectCounters(state, 1, 0, 0, 0);
+    EXPECT_TRUE(CountersAre(state, 1, 0, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StepTest, testing::ValuesIn(StepRows), TRowName{});
@@ -204,23 +208,23 @@ TEST_F(ExerciseStateTest, CountersAndPhasesThroughAnExercise) {
     TScriptedRandom random{5, 8, 4};
     TExerciseState state(random);
     state.Start(byRight_);
-    ExpectCounters(state, 1, 0, 0, 0);
-    ExpectButtons(state, true, true, false);
+    EXPECT_TRUE(CountersAre(state, 1, 0, 0, 0));
+    EXPECT_TRUE(ButtonsAre(state, true, true, false));
     EXPECT_FALSE(state.Close());
 
     ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Wrong));
     EXPECT_EQ(state.Phase(), TPhase::Rejected);
-    ExpectButtons(state, true, false, false);
-    ExpectCounters(state, 1, 1, 1, 0);
+    EXPECT_TRUE(ButtonsAre(state, true, false, false));
+    EXPECT_TRUE(CountersAre(state, 1, 1, 1, 0));
     EXPECT_TRUE(state.Close());
 
     // The same combination again needs a step away and back, and counts again.
     ASSERT_TRUE(state.Step(0, TDirection::Right));
     EXPECT_EQ(state.Phase(), TPhase::Choosing);
-    ExpectButtons(state, true, true, false);
+    EXPECT_TRUE(ButtonsAre(state, true, true, false));
     ASSERT_TRUE(state.Step(0, TDirection::Left));
     ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Wrong));
-    ExpectCounters(state, 1, 2, 2, 0);
+    EXPECT_TRUE(CountersAre(state, 1, 2, 2, 0));
 
     // Only the combination counts, as the strips show it now.
     ASSERT_TRUE(state.Step(1, TDirection::Right)); // (8, 5)
@@ -231,8 +235,8 @@ TEST_F(ExerciseStateTest, CountersAndPhasesThroughAnExercise) {
     ASSERT_TRUE(state.Step(1, TDirection::Left)); // (9, 5)
     ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Right));
     EXPECT_EQ(state.Phase(), TPhase::Solved);
-    ExpectButtons(state, false, false, true);
-    ExpectCounters(state, 1, 5, 5, 1);
+    EXPECT_TRUE(ButtonsAre(state, false, false, true));
+    EXPECT_TRUE(CountersAre(state, 1, 5, 5, 1));
 
     // Body 5 again is thrown away; body 2 avoids Aufriss 3 and Grundriss 2.
     random.Add({5, 5, 2, 1, 3});
@@ -243,16 +247,16 @@ TEST_F(ExerciseStateTest, CountersAndPhasesThroughAnExercise) {
     EXPECT_EQ(state.Candidate(0), 1);
     EXPECT_EQ(state.Candidate(1), 3);
     EXPECT_EQ(state.Phase(), TPhase::Choosing);
-    ExpectButtons(state, true, true, false);
-    ExpectCounters(state, 2, 0, 5, 1);
+    EXPECT_TRUE(ButtonsAre(state, true, true, false));
+    EXPECT_TRUE(CountersAre(state, 2, 0, 5, 1));
 
     // Right at the first confirmation.
     ASSERT_TRUE(StepTo(state, {3, 2}));
     ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Right));
-    ExpectCounters(state, 2, 1, 6, 2);
+    EXPECT_TRUE(CountersAre(state, 2, 1, 6, 2));
     random.Add({7, 1, 1});
     ASSERT_TRUE(state.Next());
-    ExpectCounters(state, 3, 0, 6, 2);
+    EXPECT_TRUE(CountersAre(state, 3, 0, 6, 2));
     EXPECT_TRUE(state.Close());
 }
 
@@ -330,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusedOperationTest, testing::ValuesIn(RefusedRo
 TEST_F(ExerciseStateTest, NotStartedShowsNothingEnabled) {
     TScriptedRandom random;
     TExerciseState state(random);
-    ExpectButtons(state, false, false, false);
+    EXPECT_TRUE(ButtonsAre(state, false, false, false));
     EXPECT_FALSE(state.Close());
     EXPECT_THROW(state.Config(), std::logic_error);
 }
@@ -383,11 +387,11 @@ TEST_F(ExerciseStateTest, CountersWrapAt16Bits) {
         ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Right));
         ASSERT_TRUE(state.Next());
     }
-    ExpectCounters(state, 0, 0, 65535, 65535);
+    EXPECT_TRUE(CountersAre(state, 0, 0, 65535, 65535));
 
     ASSERT_TRUE(StepTo(state, {state.CurrentBody()}));
     ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Right));
-    ExpectCounters(state, 0, 1, 0, 0);
+    EXPECT_TRUE(CountersAre(state, 0, 1, 0, 0));
     // Wrapped to 0, the total no longer calls for the evaluation.
     EXPECT_FALSE(state.Close());
 }
@@ -401,7 +405,7 @@ TEST_F(ExerciseStateTest, AttemptsOnOneBodyWrapAt16Bits) {
         ASSERT_TRUE(state.Step(0, TDirection::Right));
         ASSERT_EQ(state.Confirm(), std::optional(TVerdict::Wrong));
     }
-    ExpectCounters(state, 1, 0, 0, 0);
+    EXPECT_TRUE(CountersAre(state, 1, 0, 0, 0));
 }
 
 TEST_F(ExerciseStateTest, StartAgainBeginsAFreshExercise) {
@@ -417,7 +421,7 @@ TEST_F(ExerciseStateTest, StartAgainBeginsAFreshExercise) {
     EXPECT_EQ(&state.Config(), &single_);
     EXPECT_EQ(state.StripCount(), 1);
     EXPECT_EQ(state.Phase(), TPhase::Choosing);
-    ExpectCounters(state, 1, 0, 0, 0);
+    EXPECT_TRUE(CountersAre(state, 1, 0, 0, 0));
     EXPECT_FALSE(state.Close());
 }
 
