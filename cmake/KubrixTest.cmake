@@ -21,6 +21,54 @@ function(kubrix_add_test)
     kubrix_register_test(${ARG_NAME} "${ARG_LABELS}")
 endfunction()
 
+# Fails the configuration when the target links Qt, itself or through any library it links.
+function(kubrix_forbid_qt target)
+    set(pending ${target})
+    set(seen "")
+    while(pending)
+        list(POP_FRONT pending item)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+        if(item IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${item})
+        if(item MATCHES "Qt6?::|libQt6?[A-Z]")
+            message(FATAL_ERROR "${target} must link no Qt, but links ${item}")
+        endif()
+        if(TARGET ${item})
+            get_target_property(imported ${item} IMPORTED)
+            if(NOT imported)
+                get_target_property(links ${item} LINK_LIBRARIES)
+                if(links)
+                    list(APPEND pending ${links})
+                endif()
+            endif()
+            get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+            if(links)
+                list(APPEND pending ${links})
+            endif()
+        endif()
+    endwhile()
+endfunction()
+
+# kubrix_add_gtest(NAME name SOURCES ... LIBRARIES ... [LABELS ...])
+# One GoogleTest executable for code without Qt, registered with CTest as one test. It must link
+# no Qt, so that it builds and runs wherever the engine does (a MinGW build under Wine); the
+# check runs once all targets are known.
+function(kubrix_add_gtest)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    kubrix_add_executable(${ARG_NAME} SOURCES ${ARG_SOURCES}
+        LINKS GTest::gtest_main ${ARG_LIBRARIES})
+    # A deferred call evaluates its arguments late; EVAL fixes the name now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+        CALL kubrix_forbid_qt [[${ARG_NAME}]])")
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        TIMEOUT 120)
+    kubrix_register_test(${ARG_NAME} "${ARG_LABELS}")
+endfunction()
+
 # kubrix_add_desktop_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...] [TIMEOUT seconds])
 # A Qt Test that runs on an X server of its own with a window manager (scripts/on-desktop):
 # frames, titles, the window manager's close and real exposes, which offscreen has none of.

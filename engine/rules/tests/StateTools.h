@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/rules/ExerciseState.h"
+#include "engine/rules/tests/Printers.h"
 
-#include <QtTest/QTest>
 #include <cstdint>
-#include <string>
+#include <ostream>
 #include <vector>
 
 namespace kubrix::test {
@@ -32,16 +32,16 @@ inline TSnapshot Snapshot(const TExerciseState& state) {
         state.CorrectAnswers()};
 }
 
-inline char* toString(const TSnapshot& s) {
-    std::string text = "body " + std::to_string(s.CurrentBody) + " (previous " +
-                       std::to_string(s.PreviousBody) + "), candidates";
+inline void PrintTo(const TSnapshot& s, std::ostream* os) {
+    *os << (s.Started ? "" : "not started, ") << "body " << s.CurrentBody << " (previous "
+        << s.PreviousBody << "), candidates";
     for (const int c : s.Candidates) {
-        text += " " + std::to_string(c);
+        *os << " " << c;
     }
-    text += ", phase " + std::to_string(static_cast<int>(s.Phase)) + ", counters " +
-            std::to_string(s.BodiesUsed) + "/" + std::to_string(s.AttemptsOnBody) + "/" +
-            std::to_string(s.TotalAttempts) + "/" + std::to_string(s.CorrectAnswers);
-    return QTest::toString(text.c_str());
+    *os << ", phase ";
+    PrintTo(s.Phase, os);
+    *os << ", counters " << s.BodiesUsed << "/" << s.AttemptsOnBody << "/" << s.TotalAttempts << "/"
+        << s.CorrectAnswers;
 }
 
 // Steps one strip rightwards until it shows the candidate; false when a step is refused or

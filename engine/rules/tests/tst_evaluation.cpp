@@ -1,11 +1,15 @@
 #include "engine/rules/Evaluation.h"
+#include "engine/rules/tests/CaseName.h"
 
-#include <QtTest/QtTest>
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 using namespace kubrix;
+using kubrix::test::TRowName;
 
 namespace {
 
@@ -20,129 +24,121 @@ int DoublePercent(int correct, int total) {
     return static_cast<int>(std::nearbyint(double(correct) / total * 100.0));
 }
 
-} // namespace
+struct TPercentRow {
+    std::string_view Name;
+    int Correct;
+    int Total;
+    int Percent;
 
-class TestEvaluation : public QObject {
-    Q_OBJECT
-
-private slots:
-    void percentRight_data() {
-        QTest::addColumn<int>("correct");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<int>("percent");
-
-        QTest::newRow("1 of 8, 12.5 to even") << 1 << 8 << 12;
-        QTest::newRow("3 of 8, 37.5 to even") << 3 << 8 << 38;
-        QTest::newRow("23 of 40, double would say 57") << 23 << 40 << 58;
-        QTest::newRow("2 of 3") << 2 << 3 << 67;
-        QTest::newRow("1 of 3") << 1 << 3 << 33;
-        QTest::newRow("59 of 200, product just below the half") << 59 << 200 << 29;
-        QTest::newRow("118 of 400, same ratio") << 118 << 400 << 29;
-        QTest::newRow("none right") << 0 << 7 << 0;
-        QTest::newRow("all right") << 7 << 7 << 100;
-        QTest::newRow("1 of 65535") << 1 << 65535 << 0;
-        QTest::newRow("65534 of 65535") << 65534 << 65535 << 100;
-        QTest::newRow("1 of 150, between a half and one") << 1 << 150 << 1;
-        QTest::newRow("no confirmation at all") << 0 << 0 << 0;
-    }
-
-    void percentRight() {
-        QFETCH(int, correct);
-        QFETCH(int, total);
-        QFETCH(int, percent);
-        QCOMPARE(PercentRight(std::uint16_t(correct), std::uint16_t(total)), percent);
-    }
-
-    // Where the 64-bit roundings part from exact arithmetic and from double.
-    void roundingDiffersFromExactAndDouble_data() {
-        QTest::addColumn<int>("correct");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<int>("exact");
-        QTest::addColumn<int>("inDouble");
-        QTest::addColumn<int>("percent");
-
-        QTest::newRow("59 of 200") << 59 << 200 << 30 << 30 << 29;
-        QTest::newRow("23 of 40") << 23 << 40 << 58 << 57 << 58;
-        QTest::newRow("109 of 200") << 109 << 200 << 54 << 55 << 54;
-    }
-
-    void roundingDiffersFromExactAndDouble() {
-        QFETCH(int, correct);
-        QFETCH(int, total);
-        QFETCH(int, exact);
-        QFETCH(int, inDouble);
-        QFETCH(int, percent);
-
-        QCOMPARE(ExactPercent(correct, total), exact);
-        QCOMPARE(DoublePercent(correct, total), inDouble);
-        QCOMPARE(PercentRight(std::uint16_t(correct), std::uint16_t(total)), percent);
-    }
-
-    // On x86 GCC long double has the 64-bit significand, so it computes the reference by the
-    // same roundings in hardware.
-    void percentRightMatchesExtendedPrecision() {
-#if LDBL_MANT_DIG == 64
-        int differFromExact = 0;
-        for (int total = 1; total <= 2000; ++total) {
-            for (int correct = 0; correct <= total; ++correct) {
-                const long double quotient = static_cast<long double>(correct) / total;
-                const long double product = quotient * 100.0L;
-                const int reference = static_cast<int>(std::nearbyintl(product));
-                const int percent = PercentRight(std::uint16_t(correct), std::uint16_t(total));
-                if (percent != reference) {
-                    QFAIL(qPrintable(QStringLiteral("%1 of %2: %3, expected %4")
-                                         .arg(correct)
-                                         .arg(total)
-                                         .arg(percent)
-                                         .arg(reference)));
-                }
-                differFromExact += percent != ExactPercent(correct, total) ? 1 : 0;
-            }
-        }
-        // Only multiples of 59/200 land just below a half.
-        QCOMPARE(differFromExact, 10);
-#else
-        QSKIP("long double has no 64-bit significand here");
-#endif
-    }
-
-    void texts_data() {
-        QTest::addColumn<int>("bodies");
-        QTest::addColumn<int>("correct");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<QString>("bodiesText");
-        QTest::addColumn<QString>("rightText");
-        QTest::addColumn<QString>("wrongText");
-
-        QTest::newRow("6 of 20") << 3 << 6 << 20 << "Es wurde(n) insgesamt 3 Körper bearbeitet."
-                                 << "6 / 20"
-                                 << "14 / 20";
-        QTest::newRow("none right") << 1 << 0 << 4 << "Es wurde(n) insgesamt 1 Körper bearbeitet."
-                                    << "0 / 4"
-                                    << "4 / 4";
-        QTest::newRow("largest counters")
-            << 65535 << 65535 << 65535 << "Es wurde(n) insgesamt 65535 Körper bearbeitet."
-            << "65535 / 65535"
-            << "0 / 65535";
-    }
-
-    void texts() {
-        QFETCH(int, bodies);
-        QFETCH(int, correct);
-        QFETCH(int, total);
-        QFETCH(QString, bodiesText);
-        QFETCH(QString, rightText);
-        QFETCH(QString, wrongText);
-
-        QCOMPARE(QString::fromStdString(BodiesText(std::uint16_t(bodies))), bodiesText);
-        QCOMPARE(
-            QString::fromStdString(RightFractionText(std::uint16_t(correct), std::uint16_t(total))),
-            rightText);
-        QCOMPARE(
-            QString::fromStdString(WrongFractionText(std::uint16_t(correct), std::uint16_t(total))),
-            wrongText);
-    }
+    friend void PrintTo(const TPercentRow& row, std::ostream* os) { *os << row.Name; }
 };
 
-QTEST_GUILESS_MAIN(TestEvaluation)
-#include "tst_evaluation.moc"
+const TPercentRow PercentRows[] = {
+    {"1 of 8, 12.5 to even", 1, 8, 12},
+    {"3 of 8, 37.5 to even", 3, 8, 38},
+    {"23 of 40, double would say 57", 23, 40, 58},
+    {"2 of 3", 2, 3, 67},
+    {"1 of 3", 1, 3, 33},
+    {"59 of 200, product just below the half", 59, 200, 29},
+    {"118 of 400, same ratio", 118, 400, 29},
+    {"none right", 0, 7, 0},
+    {"all right", 7, 7, 100},
+    {"1 of 65535", 1, 65535, 0},
+    {"65534 of 65535", 65534, 65535, 100},
+    {"1 of 150, between a half and one", 1, 150, 1},
+    {"no confirmation at all", 0, 0, 0},
+};
+
+class PercentRightTest : public testing::TestWithParam<TPercentRow> {};
+
+TEST_P(PercentRightTest, RoundsAsTheEvaluationShows) {
+    const TPercentRow& row = GetParam();
+    EXPECT_EQ(PercentRight(std::uint16_t(row.Correct), std::uint16_t(row.Total)), row.Percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PercentRightTest, testing::ValuesIn(PercentRows), TRowName{});
+
+struct TRoundingRow {
+    std::string_view Name;
+    int Correct;
+    int Total;
+    int Exact;
+    int InDouble;
+    int Percent;
+
+    friend void PrintTo(const TRoundingRow& row, std::ostream* os) { *os << row.Name; }
+};
+
+// Where the 64-bit roundings part from exact arithmetic and from double.
+const TRoundingRow RoundingRows[] = {
+    {"59 of 200", 59, 200, 30, 30, 29},
+    {"23 of 40", 23, 40, 58, 57, 58},
+    {"109 of 200", 109, 200, 54, 55, 54},
+};
+
+class RoundingTest : public testing::TestWithParam<TRoundingRow> {};
+
+TEST_P(RoundingTest, DiffersFromExactAndDouble) {
+    const TRoundingRow& row = GetParam();
+    EXPECT_EQ(ExactPercent(row.Correct, row.Total), row.Exact);
+    EXPECT_EQ(DoublePercent(row.Correct, row.Total), row.InDouble);
+    EXPECT_EQ(PercentRight(std::uint16_t(row.Correct), std::uint16_t(row.Total)), row.Percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RoundingTest, testing::ValuesIn(RoundingRows), TRowName{});
+
+// On x86 GCC long double has the 64-bit significand, so it computes the reference by the
+// same roundings in hardware.
+TEST(PercentRight, MatchesExtendedPrecision) {
+#if LDBL_MANT_DIG == 64
+    int differFromExact = 0;
+    for (int total = 1; total <= 2000; ++total) {
+        for (int correct = 0; correct <= total; ++correct) {
+            const long double quotient = static_cast<long double>(correct) / total;
+            const long double product = quotient * 100.0L;
+            const int reference = static_cast<int>(std::nearbyintl(product));
+            const int percent = PercentRight(std::uint16_t(correct), std::uint16_t(total));
+            ASSERT_EQ(percent, reference) << correct << " of " << total;
+            differFromExact += percent != ExactPercent(correct, total) ? 1 : 0;
+        }
+    }
+    // Only multiples of 59/200 land just below a half.
+    EXPECT_EQ(differFromExact, 10);
+#else
+    GTEST_SKIP() << "long double has no 64-bit significand here";
+#endif
+}
+
+struct TTextsRow {
+    std::string_view Name;
+    int Bodies;
+    int Correct;
+    int Total;
+    std::string BodiesText;
+    std::string RightText;
+    std::string WrongText;
+
+    friend void PrintTo(const TTextsRow& row, std::ostream* os) { *os << row.Name; }
+};
+
+const TTextsRow TextsRows[] = {
+    {"6 of 20", 3, 6, 20, "Es wurde(n) insgesamt 3 Körper bearbeitet.", "6 / 20", "14 / 20"},
+    {"none right", 1, 0, 4, "Es wurde(n) insgesamt 1 Körper bearbeitet.", "0 / 4", "4 / 4"},
+    {"largest counters", 65535, 65535, 65535, "Es wurde(n) insgesamt 65535 Körper bearbeitet.",
+     "65535 / 65535", "0 / 65535"},
+};
+
+class TextsTest : public testing::TestWithParam<TTextsRow> {};
+
+TEST_P(TextsTest, ReadAsTheEvaluationShowsThem) {
+    const TTextsRow& row = GetParam();
+    EXPECT_EQ(BodiesText(std::uint16_t(row.Bodies)), row.BodiesText);
+    EXPECT_EQ(RightFractionText(std::uint16_t(row.Correct), std::uint16_t(row.Total)),
+              row.RightText);
+    EXPECT_EQ(WrongFractionText(std::uint16_t(row.Correct), std::uint16_t(row.Total)),
+              row.WrongText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextsTest, testing::ValuesIn(TextsRows), TRowName{});
+
+} // namespace

@@ -1,119 +1,130 @@
 #include "engine/rules/ExerciseState.h"
+#include "engine/rules/tests/CaseName.h"
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "engine/rules/tests/StateTools.h"
 #include "program1/exercises/Kubrix1Exercises.h"
 
-#include <QtTest/QtTest>
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 using namespace kubrix;
 using kubrix::test::StepTo;
+using kubrix::test::TRowName;
 using kubrix::test::TScriptedRandom;
 
-Q_DECLARE_METATYPE(kubrix::TVerdict)
+namespace {
 
-class TestKubrix1Exercises : public QObject {
-    Q_OBJECT
-
-    const TExerciseConfig& Normalriss(int difficulty) {
-        const TExerciseConfig* config = FindKubrix1Exercise("TfrmKX1Gr", difficulty);
-        if (config == nullptr) {
-            qFatal("TfrmKX1Gr missing");
-        }
-        return *config;
+const TExerciseConfig& Normalriss(int difficulty) {
+    const TExerciseConfig* config = FindKubrix1Exercise("TfrmKX1Gr", difficulty);
+    if (config == nullptr) {
+        throw std::logic_error("TfrmKX1Gr missing at difficulty " + std::to_string(difficulty));
     }
+    return *config;
+}
 
-private slots:
-    void viewIndexTableInvariants_data() {
-        QTest::addColumn<int>("difficulty");
-        QTest::addColumn<int>("aufrissCount");
-        QTest::addColumn<int>("grundrissCount");
+struct TTableRow {
+    std::string_view Name;
+    int Difficulty;
+    int AufrissCount;
+    int GrundrissCount;
 
-        QTest::newRow("ViewIndexTableL") << 1 << 21 << 17;
-        QTest::newRow("ViewIndexTableS") << 2 << 24 << 25;
-    }
-
-    // Each column numbers the distinct pictures in body order, so a new value is one more
-    // than the largest before it; the two values together tell the bodies apart.
-    void viewIndexTableInvariants() {
-        QFETCH(int, difficulty);
-        QFETCH(int, aufrissCount);
-        QFETCH(int, grundrissCount);
-
-        int largestA = 0;
-        int largestG = 0;
-        std::set<std::pair<int, int>> pairs;
-        int body = 0;
-        for (const TViewIndexRow& row : ViewIndexTable(difficulty)) {
-            ++body;
-            QVERIFY2(row.Aufriss >= 1 && row.Aufriss <= largestA + 1,
-                     qPrintable(QString("Aufriss of body %1").arg(body)));
-            QVERIFY2(row.Grundriss >= 1 && row.Grundriss <= largestG + 1,
-                     qPrintable(QString("Grundriss of body %1").arg(body)));
-            largestA = std::max(largestA, int(row.Aufriss));
-            largestG = std::max(largestG, int(row.Grundriss));
-            QVERIFY2(pairs.insert({row.Aufriss, row.Grundriss}).second,
-                     qPrintable(QString("body %1 repeats an earlier pair").arg(body)));
-        }
-        QCOMPARE(largestA, aufrissCount);
-        QCOMPARE(largestG, grundrissCount);
-
-        const TExerciseConfig& config = Normalriss(difficulty);
-        QCOMPARE(config.Selectors[0].CandidateCount, aufrissCount);
-        QCOMPARE(config.Selectors[1].CandidateCount, grundrissCount);
-    }
-
-    void judgingByTheTable_data() {
-        QTest::addColumn<int>("difficulty");
-        QTest::addColumn<int>("body");
-        QTest::addColumn<int>("aufriss");
-        QTest::addColumn<int>("grundriss");
-        QTest::addColumn<TVerdict>("verdict");
-
-        const auto right = TVerdict::Right;
-        const auto wrong = TVerdict::Wrong;
-        QTest::newRow("L body 23 shares Aufriss 12") << 1 << 23 << 12 << 12 << right;
-        QTest::newRow("L body 12 on Aufriss 12") << 1 << 12 << 12 << 10 << right;
-        QTest::newRow("L body 13 on Aufriss 12") << 1 << 13 << 12 << 11 << right;
-        QTest::newRow("L body 13 with body 23's Grundriss") << 1 << 13 << 12 << 12 << wrong;
-        QTest::newRow("L body 9 on body 7's Grundriss") << 1 << 9 << 9 << 6 << right;
-        QTest::newRow("L body 9 by its own number") << 1 << 9 << 9 << 9 << wrong;
-        QTest::newRow("S body 20") << 2 << 20 << 19 << 11 << right;
-        QTest::newRow("S body 21") << 2 << 21 << 11 << 20 << right;
-        QTest::newRow("S body 25") << 2 << 25 << 14 << 21 << right;
-        QTest::newRow("S body 25 by its own number") << 2 << 25 << 14 << 25 << wrong;
-        QTest::newRow("S body 19 shares Aufriss 18") << 2 << 19 << 18 << 19 << right;
-    }
-
-    void judgingByTheTable() {
-        QFETCH(int, difficulty);
-        QFETCH(int, body);
-        QFETCH(int, aufriss);
-        QFETCH(int, grundriss);
-        QFETCH(TVerdict, verdict);
-
-        // Start candidates 1 and 1 are right for body 1 only.
-        TScriptedRandom random{body, 1, 1};
-        TExerciseState state(random);
-        state.Start(Normalriss(difficulty));
-        QVERIFY(StepTo(state, {aufriss, grundriss}));
-        QCOMPARE(state.Confirm(), std::optional(verdict));
-    }
-
-    // The Aufriss strip is drawn first, from 1..21, and each strip avoids the right candidate,
-    // not the body number: body 13 (right with 12, 11) may start on Aufriss 13.
-    void drawOrderAndAvoidedValues() {
-        TScriptedRandom random{13, 12, 1, 20, 11, 13, 1};
-        TExerciseState state(random);
-        state.Start(Normalriss(1));
-        QVERIFY(random.Exhausted());
-        QCOMPARE(state.Config().Selectors[0].ViewKind, TViewKind::vkAufriss);
-        QCOMPARE(state.Config().Selectors[0].ButtonSuffix, 2);
-        QCOMPARE(state.Candidate(0), 13);
-        QCOMPARE(state.Candidate(1), 1);
-    }
+    friend void PrintTo(const TTableRow& row, std::ostream* os) { *os << row.Name; }
 };
 
-QTEST_GUILESS_MAIN(TestKubrix1Exercises)
-#include "tst_kubrix1exercises.moc"
+const TTableRow TableRows[] = {
+    {"ViewIndexTableL", 1, 21, 17},
+    {"ViewIndexTableS", 2, 24, 25},
+};
+
+class ViewIndexTableTest : public testing::TestWithParam<TTableRow> {};
+
+// Each column numbers the distinct pictures in body order, so a new value is one more
+// than the largest before it; the two values together tell the bodies apart.
+TEST_P(ViewIndexTableTest, Invariants) {
+    const TTableRow& table = GetParam();
+    int largestA = 0;
+    int largestG = 0;
+    std::set<std::pair<int, int>> pairs;
+    int body = 0;
+    for (const TViewIndexRow& row : ViewIndexTable(table.Difficulty)) {
+        ++body;
+        EXPECT_TRUE(row.Aufriss >= 1 && row.Aufriss <= largestA + 1)
+            << "Aufriss of body " << body << ": " << row.Aufriss;
+        EXPECT_TRUE(row.Grundriss >= 1 && row.Grundriss <= largestG + 1)
+            << "Grundriss of body " << body << ": " << row.Grundriss;
+        largestA = std::max(largestA, int(row.Aufriss));
+        largestG = std::max(largestG, int(row.Grundriss));
+        EXPECT_TRUE(pairs.insert({row.Aufriss, row.Grundriss}).second)
+            << "body " << body << " repeats an earlier pair";
+    }
+    EXPECT_EQ(largestA, table.AufrissCount);
+    EXPECT_EQ(largestG, table.GrundrissCount);
+
+    const TExerciseConfig& config = Normalriss(table.Difficulty);
+    EXPECT_EQ(config.Selectors[0].CandidateCount, table.AufrissCount);
+    EXPECT_EQ(config.Selectors[1].CandidateCount, table.GrundrissCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ViewIndexTableTest, testing::ValuesIn(TableRows), TRowName{});
+
+struct TJudgingRow {
+    std::string_view Name;
+    int Difficulty;
+    int Body;
+    int Aufriss;
+    int Grundriss;
+    TVerdict Verdict;
+
+    friend void PrintTo(const TJudgingRow& row, std::ostream* os) { *os << row.Name; }
+};
+
+constexpr auto Right = TVerdict::Right;
+constexpr auto Wrong = TVerdict::Wrong;
+
+const TJudgingRow JudgingRows[] = {
+    {"L body 23 shares Aufriss 12", 1, 23, 12, 12, Right},
+    {"L body 12 on Aufriss 12", 1, 12, 12, 10, Right},
+    {"L body 13 on Aufriss 12", 1, 13, 12, 11, Right},
+    {"L body 13 with body 23's Grundriss", 1, 13, 12, 12, Wrong},
+    {"L body 9 on body 7's Grundriss", 1, 9, 9, 6, Right},
+    {"L body 9 by its own number", 1, 9, 9, 9, Wrong},
+    {"S body 20", 2, 20, 19, 11, Right},
+    {"S body 21", 2, 21, 11, 20, Right},
+    {"S body 25", 2, 25, 14, 21, Right},
+    {"S body 25 by its own number", 2, 25, 14, 25, Wrong},
+    {"S body 19 shares Aufriss 18", 2, 19, 18, 19, Right},
+};
+
+class JudgingTest : public testing::TestWithParam<TJudgingRow> {};
+
+TEST_P(JudgingTest, ByTheTable) {
+    const TJudgingRow& row = GetParam();
+    // Start candidates 1 and 1 are right for body 1 only.
+    TScriptedRandom random{row.Body, 1, 1};
+    TExerciseState state(random);
+    state.Start(Normalriss(row.Difficulty));
+    ASSERT_TRUE(StepTo(state, {row.Aufriss, row.Grundriss}));
+    EXPECT_EQ(state.Confirm(), std::optional(row.Verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JudgingTest, testing::ValuesIn(JudgingRows), TRowName{});
+
+// The Aufriss strip is drawn first, from 1..21, and each strip avoids the right candidate,
+// not the body number: body 13 (right with 12, 11) may start on Aufriss 13.
+TEST(Kubrix1Normalriss, DrawOrderAndAvoidedValues) {
+    TScriptedRandom random{13, 12, 1, 20, 11, 13, 1};
+    TExerciseState state(random);
+    state.Start(Normalriss(1));
+    EXPECT_TRUE(random.Exhausted());
+    EXPECT_EQ(state.Config().Selectors[0].ViewKind, TViewKind::vkAufriss);
+    EXPECT_EQ(state.Config().Selectors[0].ButtonSuffix, 2);
+    EXPECT_EQ(state.Candidate(0), 13);
+    EXPECT_EQ(state.Candidate(1), 1);
+}
+
+} // namespace
