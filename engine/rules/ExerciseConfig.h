@@ -11,8 +11,6 @@ namespace kubrix {
 // body's own number. The two only differ in strips with a table.
 enum class TDrawAvoid { CorrectIndex, BodyNumber };
 
-enum class TExerciseKind { FrontalrissErkennen, Normalriss };
-
 // One candidate strip. ButtonSuffix names its arrow pair: 0 for btnLinks/btnRechts,
 // 1..3 for btnLinks1/btnRechts1 .. btnLinks3/btnRechts3.
 struct TSelector {
@@ -32,7 +30,6 @@ struct TSelector {
 struct TExerciseConfig {
     int Program;
     std::string WindowClass;
-    TExerciseKind Kind;
     int Difficulty;
     std::string Caption;
     int BodyCount;

@@ -51,7 +51,6 @@ TExerciseConfig Frontalriss(int difficulty) {
     const int bodies = static_cast<int>(ViewIndexTable(difficulty).size());
     return {1,
             "TfrmKX1Fr",
-            TExerciseKind::FrontalrissErkennen,
             difficulty,
             "Kubrix 1 (Frontalriss erkennen): Schwierigkeit " + std::to_string(difficulty),
             bodies,
@@ -66,7 +65,6 @@ TExerciseConfig Normalriss(int difficulty) {
     const auto table = ViewIndexTable(difficulty);
     return {1,
             "TfrmKX1Gr",
-            TExerciseKind::Normalriss,
             difficulty,
             "Kubrix 1 (Grund- und Aufriss erkennen): Schwierigkeit " + std::to_string(difficulty),
             static_cast<int>(table.size()),

@@ -59,7 +59,6 @@ TExerciseConfig FrontalrissConfig(const TLevel& level) {
     const int bodies = static_cast<int>(level.Bodies.size());
     return {2,
             level.FrontalWindow,
-            TExerciseKind::FrontalrissErkennen,
             level.Difficulty,
             "Kubrix 2 (Frontalriss erkennen): Schwierigkeit " + std::to_string(level.Difficulty),
             bodies,
@@ -73,7 +72,6 @@ TExerciseConfig NormalrissConfig(const TLevel& level) {
     const int bodies = static_cast<int>(level.Bodies.size());
     return {2,
             level.NormalWindow,
-            TExerciseKind::Normalriss,
             level.Difficulty,
             "Kubrix 2 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit " +
                 std::to_string(level.Difficulty),

@@ -56,22 +56,17 @@ TSelector Table(TViewKind kind, int buttonSuffix, int candidates, std::vector<in
 
 TExerciseConfig Frontalriss(const char* windowClass, int difficulty, int bodies,
                             const char* text1) {
-    return {3,
-            windowClass,
-            TExerciseKind::FrontalrissErkennen,
-            difficulty,
-            "Kubrix 3 (Frontalriss erkennen): Schwierigkeit " + std::to_string(difficulty),
-            bodies,
-            {Identity(TViewKind::vkFrontalriss, 0, bodies)},
-            text1,
-            Text2};
+    return {
+        3,          windowClass,
+        difficulty, "Kubrix 3 (Frontalriss erkennen): Schwierigkeit " + std::to_string(difficulty),
+        bodies,     {Identity(TViewKind::vkFrontalriss, 0, bodies)},
+        text1,      Text2};
 }
 
 TExerciseConfig NormalrissGL() {
     const auto& table = AcceptanceTableKX3GL;
     return {3,
             "TKX3GL",
-            TExerciseKind::Normalriss,
             1,
             "Kubrix 3 (Grund- und Aufriss erkennen): Schwierigkeit 1",
             static_cast<int>(table.size()),
@@ -86,7 +81,6 @@ TExerciseConfig NormalrissGS() {
     const auto& table = AcceptanceTableKX3GS;
     return {3,
             "TKX3GS",
-            TExerciseKind::Normalriss,
             2,
             "Kubrix 3 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit 2",
             static_cast<int>(table.size()),

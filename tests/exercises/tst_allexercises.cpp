@@ -112,8 +112,6 @@ TEST_P(ConfigurationTest, AsPublished) {
     EXPECT_EQ(config->Difficulty, row.Difficulty);
     EXPECT_EQ(config->BodyCount, row.Bodies);
     EXPECT_EQ(Strips(*config), row.Strips);
-    EXPECT_EQ(config->Kind, config->Selectors.size() == 1 ? TExerciseKind::FrontalrissErkennen
-                                                          : TExerciseKind::Normalriss);
     EXPECT_EQ(config->Caption, row.Caption);
     EXPECT_EQ(config->Text1, row.Text1);
     EXPECT_EQ(config->Text2, "Bestätige die gefundene Lösung mit der Ok-Taste.");

@@ -33,10 +33,6 @@ inline void PrintTo(TDrawAvoid avoid, std::ostream* os) {
     *os << (avoid == TDrawAvoid::CorrectIndex ? "CorrectIndex" : "BodyNumber");
 }
 
-inline void PrintTo(TExerciseKind kind, std::ostream* os) {
-    *os << (kind == TExerciseKind::Normalriss ? "Normalriss" : "FrontalrissErkennen");
-}
-
 inline void PrintTo(TViewKind kind, std::ostream* os) {
     *os << ViewKindLabel(kind);
 }

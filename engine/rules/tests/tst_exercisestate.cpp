@@ -22,28 +22,21 @@ namespace {
 const std::vector<int> AufrissTable{3, 3, 1, 2, 9, 4, 5, 6};
 
 TExerciseConfig Fixture(TDrawAvoid avoid) {
-    return {1,
-            "TKXTest",
-            TExerciseKind::Normalriss,
-            1,
-            "Test",
-            8,
-            {{TViewKind::vkAufriss, 2, 9, AufrissTable, avoid},
-             {TViewKind::vkGrundriss, 1, 8, {}, avoid}},
-            "",
-            ""};
+    return {
+        1,
+        "TKXTest",
+        1,
+        "Test",
+        8,
+        {{TViewKind::vkAufriss, 2, 9, AufrissTable, avoid}, {TViewKind::vkGrundriss, 1, 8, {}, avoid}},
+        "",
+        ""};
 }
 
 TExerciseConfig SingleStrip() {
-    return {2,
-            "TKXSingle",
-            TExerciseKind::FrontalrissErkennen,
-            2,
-            "Single",
-            8,
-            {{TViewKind::vkFrontalriss, 0, 8, {}, TDrawAvoid::BodyNumber}},
-            "",
-            ""};
+    return {2,        "TKXSingle", 2,
+            "Single", 8,           {{TViewKind::vkFrontalriss, 0, 8, {}, TDrawAvoid::BodyNumber}},
+            "",       ""};
 }
 
 // Start candidates that no avoid rule of the fixture rejects for the body.

@@ -13,7 +13,6 @@ namespace {
 TExerciseConfig Sound() {
     return {3,
             "TKXTest",
-            TExerciseKind::Normalriss,
             2,
             "Test",
             8,
