@@ -6,8 +6,20 @@ QImage WithTransparentKey(const QImage& image) {
     if (image.isNull()) {
         return image;
     }
+    const QRgb key = image.pixel(0, image.height() - 1);
+    if (image.format() == QImage::Format_Indexed8) {
+        // The palette says it for every pixel at once: far cheaper than pixel by pixel.
+        QList<QRgb> colours = image.colorTable();
+        for (QRgb& colour : colours) {
+            if (colour == key) {
+                colour = qRgba(0, 0, 0, 0);
+            }
+        }
+        QImage keyed = image;
+        keyed.setColorTable(colours);
+        return keyed.convertToFormat(QImage::Format_ARGB32);
+    }
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, keyed.height() - 1);
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x) {
