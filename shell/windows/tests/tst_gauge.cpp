@@ -9,7 +9,7 @@ using kubrix::TGauge;
 namespace {
 
 QImage Render(int value) {
-    TGauge gauge(kNavy);
+    TGauge gauge(kubrix::kNavy);
     gauge.resize(45, 256);
     gauge.SetValue(value);
     return gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -69,7 +69,7 @@ void TestGauge::barFillsFromBottomInsideBorder() {
     QCOMPARE(image.pixelColor(0, 255), QColor(Qt::black));
 
     // Column 2 is clear of the centred text.
-    const QList<int> rows = RowsOf(image, 2, kNavy);
+    const QList<int> rows = RowsOf(image, 2, kubrix::kNavy);
     QCOMPARE(rows.size(), barRows);
     if (barRows > 0) {
         QCOMPARE(rows.last(), 254);
@@ -97,12 +97,12 @@ void TestGauge::textIsInvertedAgainstBarAndBackground() {
     const QRect aboveBar = textBand.intersected(QRect(1, 1, 43, barTop - 1));
     const QRect onBar = textBand.intersected(QRect(1, barTop, 43, 255 - barTop));
 
-    QCOMPARE(CountPixels(image, aboveBar, kNavy) > 0, barColouredText);
+    QCOMPARE(CountPixels(image, aboveBar, kubrix::kNavy) > 0, barColouredText);
     QCOMPARE(CountPixels(image, onBar, Qt::white) > 0, whiteText);
 }
 
 void TestGauge::valueIsClampedToPercentRange() {
-    TGauge gauge(kNavy);
+    TGauge gauge(kubrix::kNavy);
     gauge.SetValue(130);
     QCOMPARE(gauge.Value(), 100);
     gauge.SetValue(-5);

@@ -150,4 +150,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKubrix2Menu)
-#include "tst_kubrix2_menu.moc"
+#include "tst_menu.moc"

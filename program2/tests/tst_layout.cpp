@@ -319,4 +319,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKubrix2Layout)
-#include "tst_kubrix2_layout.moc"
+#include "tst_layout.moc"

@@ -385,4 +385,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKubrix2Windows)
-#include "tst_kubrix2_windows.moc"
+#include "tst_windows.moc"

@@ -324,4 +324,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKubrix3Windows)
-#include "tst_kubrix3_windows.moc"
+#include "tst_windows.moc"

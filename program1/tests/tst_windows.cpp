@@ -345,4 +345,4 @@ void TestKubrix1Windows::Maximize() {
 }
 
 QTEST_MAIN(TestKubrix1Windows)
-#include "tst_kubrix1windows.moc"
+#include "tst_windows.moc"
