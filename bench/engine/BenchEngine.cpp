@@ -1,9 +1,9 @@
 // Nanoseconds per engine operation over the twelve configurations, beside the cost of one
 // draw of the random source measured in the same run.
 #include "engine/rules/ExerciseState.h"
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 #include "program2/description/Kubrix2Description.h"
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 
 #include <algorithm>
 #include <chrono>

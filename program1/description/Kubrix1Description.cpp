@@ -1,6 +1,6 @@
 #include "program1/description/Kubrix1Description.h"
 
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 
 #include <stdexcept>
 

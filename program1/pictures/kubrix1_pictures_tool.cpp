@@ -1,7 +1,7 @@
 // Draws every picture of Kubrix1 from its catalogue, checks the set's rules and writes the
 // embedded pictures (see drawing/pictureset/PictureSetTool.h for the command line).
 #include "drawing/pictureset/PictureSetTool.h"
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 #include "program1/pictures/Kubrix1Set.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The Kubrix1 picture set: its own rules fail the build, naming the picture and the rule.
 #include "drawing/geometry/Catalogue.h"
 #include "drawing/pictureset/SetRules.h"
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 #include "program1/pictures/Kubrix1Set.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 // difficulties, the menu and the screen-size flag.
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "program1/description/Kubrix1Description.h"
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 #include "program1/pictures/Kubrix1Pictures.h"
 #include "shell/windows/ProgramEntry.h"
 #include "shell/windows/testing/ModalAnswerer.h"

@@ -41,8 +41,6 @@ const std::array<TLevel, 2> kLevels{{
     {2, "TKX2FS", "TKX2GS", "K2-S", 1, kHardBodies},
 }};
 
-const std::string kText2 = "Bestätige die gefundene Lösung mit der Ok-Taste.";
-
 constexpr TSize kFrontalriss{230, 230};
 
 // A lying body's Aufriss and Grundriss are narrow; both kinds end near the sheet's axis.
@@ -65,7 +63,7 @@ TExerciseConfig FrontalrissConfig(const TLevel& level) {
             {Identity(TViewKind::vkFrontalriss, 0, bodies)},
             "Suche mit den Pfeiltasten den richtigen Frontalriss zu den vorgegebenen Grund-, "
             "Auf- und Kreuzrissen.",
-            kText2};
+            kConfirmInstruction};
 }
 
 TExerciseConfig NormalrissConfig(const TLevel& level) {
@@ -80,7 +78,7 @@ TExerciseConfig NormalrissConfig(const TLevel& level) {
              Identity(TViewKind::vkKreuzriss, 3, bodies)},
             "Suche mit den Pfeiltasten den richtigen Grund-, Auf- und Kreuzriss zum gegebenen "
             "Frontalriss.",
-            kText2};
+            kConfirmInstruction};
 }
 
 // Body k's candidate in a Normalriss strip: lying bodies' narrow Aufriss and Grundriss stand

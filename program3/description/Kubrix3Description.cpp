@@ -1,6 +1,6 @@
 #include "program3/description/Kubrix3Description.h"
 
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // acceptance tables of the exercises and writes the embedded pictures (see
 // drawing/pictureset/PictureSetTool.h for the command line).
 #include "drawing/pictureset/PictureSetTool.h"
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 #include "program3/pictures/Kubrix3PictureSet.h"
 
 int main(int argc, char** argv) {

@@ -134,6 +134,9 @@ struct TProgramDescription {
     std::array<TMenuTarget, 4> Menu;                 // by TMenuEntry
 };
 
+// The second instruction line of every exercise window.
+inline const std::string kConfirmInstruction = "Bestätige die gefundene Lösung mit der Ok-Taste.";
+
 // The name of a numbered picture or control: the prefix, the number with at least `digits`
 // digits and the suffix ("BR", 7, 2, "A" gives "BR07A"). Every program forms its picture and
 // control names with it, the picture tools as well as the windows.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 #include "program2/description/Kubrix2Description.h"
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "program3/pictures/Kubrix3PictureSet.h"
 
 #include "drawing/geometry/Catalogue.h"
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 
 #include <QTest>
 #include <algorithm>

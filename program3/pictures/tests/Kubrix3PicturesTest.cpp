@@ -1,6 +1,6 @@
 #include "program3/pictures/Kubrix3Pictures.h"
 
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 #include "shell/pictures/PictureCatalog.h"
 
 #include <QTest>

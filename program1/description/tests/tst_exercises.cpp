@@ -2,7 +2,7 @@
 #include "engine/rules/tests/CaseName.h"
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "engine/rules/tests/StateTools.h"
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "program1/exercises/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Exercises.h"
+
+#include "shell/description/ProgramDescription.h"
 
 #include <algorithm>
 #include <string>
@@ -31,8 +33,6 @@ std::span<const TViewIndexRow> ViewIndexTable(int difficulty) {
 
 namespace {
 
-const std::string Text2 = "Bestätige die gefundene Lösung mit der Ok-Taste.";
-
 std::vector<int> Column(std::span<const TViewIndexRow> table, std::int32_t TViewIndexRow::*field) {
     std::vector<int> column;
     for (const TViewIndexRow& row : table) {
@@ -57,7 +57,7 @@ TExerciseConfig Frontalriss(int difficulty) {
             {{TViewKind::vkFrontalriss, 0, bodies, {}, TDrawAvoid::CorrectIndex}},
             "Suche mit den Pfeiltasten den richtigen Frontalriss zu den vorgegebenen Grund- und "
             "Aufrissen.",
-            Text2};
+            kConfirmInstruction};
 }
 
 // The Aufriss strip is drawn first, on the second arrow pair.
@@ -72,7 +72,7 @@ TExerciseConfig Normalriss(int difficulty) {
              TableStrip(TViewKind::vkGrundriss, 1, Column(table, &TViewIndexRow::Grundriss))},
             "Suche mit den Pfeiltasten den richtigen Grund- und Aufriss zum gegebenen "
             "Frontalriss.",
-            Text2};
+            kConfirmInstruction};
 }
 
 } // namespace

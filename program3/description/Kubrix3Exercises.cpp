@@ -1,4 +1,6 @@
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
+
+#include "shell/description/ProgramDescription.h"
 
 namespace kubrix {
 
@@ -33,8 +35,6 @@ const std::array<TAcceptedKX3GS, 12> AcceptanceTableKX3GS{{
 
 namespace {
 
-const std::string Text2 = "Bestätige die gefundene Lösung mit der Ok-Taste.";
-
 template <class TRow, size_t Bodies>
 std::vector<int> Column(const std::array<TRow, Bodies>& table, int TRow::*field) {
     std::vector<int> column;
@@ -60,7 +60,7 @@ TExerciseConfig Frontalriss(const char* windowClass, int difficulty, int bodies,
         3,          windowClass,
         difficulty, "Kubrix 3 (Frontalriss erkennen): Schwierigkeit " + std::to_string(difficulty),
         bodies,     {Identity(TViewKind::vkFrontalriss, 0, bodies)},
-        text1,      Text2};
+        text1,      kConfirmInstruction};
 }
 
 TExerciseConfig NormalrissGL() {
@@ -74,7 +74,7 @@ TExerciseConfig NormalrissGL() {
              Table(TViewKind::vkAufriss, 2, 9, Column(table, &TAcceptedKX3GL::Aufriss))},
             "Suche mit den Pfeiltasten den richtigen Grund- und Aufriss zum gegebenen "
             "Frontalriss.",
-            Text2};
+            kConfirmInstruction};
 }
 
 TExerciseConfig NormalrissGS() {
@@ -89,7 +89,7 @@ TExerciseConfig NormalrissGS() {
              Identity(TViewKind::vkKreuzriss, 3, static_cast<int>(table.size()))},
             "Suche mit den Pfeiltasten den richtigen Grund-, Auf- und Kreuzriss zum gegebenen "
             "Frontalriss.",
-            Text2};
+            kConfirmInstruction};
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/rules/tests/CaseName.h"
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "engine/rules/tests/StateTools.h"
-#include "program3/exercises/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Exercises.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
