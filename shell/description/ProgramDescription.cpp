@@ -10,6 +10,25 @@ std::string PictureName(std::string_view prefix, int number, int digits, std::st
     return std::string(prefix) + text + std::string(suffix);
 }
 
+std::string ArrowButtonName(TDirection direction, int buttonSuffix) {
+    const std::string base = direction == TDirection::Left ? "btnLinks" : "btnRechts";
+    return buttonSuffix == 0 ? base : base + std::to_string(buttonSuffix);
+}
+
+std::vector<TArrowGlyph> ArrowGlyphs(const TProgramDescription& program) {
+    std::vector<TArrowGlyph> glyphs;
+    for (const TExerciseWindowDescription& window : program.Windows) {
+        for (const TDirection direction : {TDirection::Left, TDirection::Right}) {
+            for (const TSelector& strip : window.Setups.front().Config.Selectors) {
+                glyphs.push_back(
+                    {{window.WindowClass, ArrowButtonName(direction, strip.ButtonSuffix)},
+                     direction});
+            }
+        }
+    }
+    return glyphs;
+}
+
 char ViewLetter(TViewKind view) {
     return ViewKindLabel(view).front();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rules/ExerciseConfig.h"
+#include "engine/rules/ExerciseState.h"
 #include "engine/rules/ViewKind.h"
 
 #include <array>
@@ -145,6 +146,17 @@ std::string PictureName(std::string_view prefix, int number, int digits,
 
 // The letter picture and control names use for a view: its label's first (F, A, G, K).
 char ViewLetter(TViewKind view);
+
+// btnLinks / btnRechts, with the suffix 1..3 where a window has several strips.
+std::string ArrowButtonName(TDirection direction, int buttonSuffix);
+
+// Each window's arrow buttons show a glyph, the picture of the button's name in the window:
+// left arrows the left glyph, right arrows the right one.
+struct TArrowGlyph {
+    TPictureRef Picture;
+    TDirection Direction;
+};
+std::vector<TArrowGlyph> ArrowGlyphs(const TProgramDescription& program);
 
 // Where candidate `number` of a strip of view `kind` stands, and its size (the name is set by
 // the caller).

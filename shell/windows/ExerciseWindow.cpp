@@ -214,13 +214,13 @@ QLabel* TExerciseWindow::AddPicture(const TPicturePlace& place) {
     return label;
 }
 
-QPushButton* TExerciseWindow::AddArrow(const QString& name, QPoint topLeft) {
+QPushButton* TExerciseWindow::AddArrow(const std::string& name, QPoint topLeft) {
     auto* button = new QPushButton(client_);
-    button->setObjectName(name);
+    button->setObjectName(QString::fromStdString(name));
     button->setGeometry({topLeft, kArrowButtonSize});
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    if (const QImage* glyph = pictures_.Find({description_.WindowClass, name.toStdString()})) {
+    if (const QImage* glyph = pictures_.Find({description_.WindowClass, name})) {
         button->setIcon(ArrowIcon(*glyph));
         button->setIconSize(QSize(glyph->width() / 2, glyph->height()));
     }

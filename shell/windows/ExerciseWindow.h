@@ -56,7 +56,7 @@ private:
     void BuildMenu();
     void BuildControls(const TProgramLook& look);
     QLabel* AddPicture(const TPicturePlace& place);
-    QPushButton* AddArrow(const QString& name, QPoint topLeft);
+    QPushButton* AddArrow(const std::string& name, QPoint topLeft);
     void PlaceFirstTime();
     void ShowPictures(const TExerciseSetup& setup);
     std::vector<QLabel*> Controls(const std::vector<std::string>& names) const;

@@ -13,12 +13,6 @@ std::vector<TArrowPlace> NormalrissArrows(std::size_t stripCount) {
 
 } // namespace
 
-QString ArrowButtonName(TDirection direction, int buttonSuffix) {
-    const QString base =
-        direction == TDirection::Left ? QStringLiteral("btnLinks") : QStringLiteral("btnRechts");
-    return buttonSuffix == 0 ? base : base + QString::number(buttonSuffix);
-}
-
 TFamilyLayout FamilyLayout(TLayoutFamily family, std::size_t stripCount, TFrameStyle bigFrame) {
     if (family == TLayoutFamily::Frontalriss) {
         return {340,

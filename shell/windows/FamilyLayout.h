@@ -24,9 +24,6 @@ struct TArrowPlace {
     QPoint Rechts;
 };
 
-// btnLinks / btnRechts, with the suffix 1..3 where a window has several strips.
-QString ArrowButtonName(TDirection direction, int buttonSuffix);
-
 // The controls every window of a family shares, where the family puts them.
 struct TFamilyLayout {
     int CounterPanelLeft;

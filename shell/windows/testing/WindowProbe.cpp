@@ -79,7 +79,8 @@ void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowDescri
     }
     for (const TSelector& strip : window.Setups.front().Config.Selectors) {
         for (const TDirection direction : {TDirection::Left, TDirection::Right}) {
-            pictures.AddGlyph(windowClass, ArrowButtonName(direction, strip.ButtonSuffix));
+            pictures.AddGlyph(windowClass, QString::fromStdString(
+                                               ArrowButtonName(direction, strip.ButtonSuffix)));
         }
     }
 }
