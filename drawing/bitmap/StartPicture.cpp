@@ -23,13 +23,13 @@ const std::uint8_t kWhite = CubeIndex(5, 5, 5);
 const std::uint8_t kBlack = CubeIndex(0, 0, 0);
 
 // Three shades of one colour as cube levels; none of them white, the transparent key.
-struct Shades {
+struct TShades {
     std::uint8_t Top;
     std::uint8_t Front;
     std::uint8_t Side;
 };
 
-const Shades kHues[] = {
+const TShades kHues[] = {
     {CubeIndex(5, 2, 2), CubeIndex(5, 0, 0), CubeIndex(3, 0, 0)}, // red
     {CubeIndex(5, 4, 2), CubeIndex(5, 3, 0), CubeIndex(3, 2, 0)}, // orange
     {CubeIndex(5, 5, 3), CubeIndex(5, 5, 0), CubeIndex(3, 3, 0)}, // yellow
@@ -39,12 +39,12 @@ const Shades kHues[] = {
 };
 constexpr int kHueCount = static_cast<int>(std::size(kHues));
 
-struct Letter {
+struct TLetter {
     char Character;
     const char* Rows[kLetterRows]; // top row first; 'X' marks a cube
 };
 
-const Letter kLetters[] = {
+const TLetter kLetters[] = {
     {'K', {"X..X", "X.X.", "XX..", "X.X.", "X..X"}},
     {'U', {"X..X", "X..X", "X..X", "X..X", ".XX."}},
     {'B', {"XXX.", "X..X", "XXX.", "X..X", "XXX."}},
@@ -57,8 +57,8 @@ const Letter kLetters[] = {
     {' ', {"..", "..", "..", "..", ".."}},
 };
 
-const Letter& FindLetter(char c) {
-    for (const Letter& letter : kLetters) {
+const TLetter& FindLetter(char c) {
+    for (const TLetter& letter : kLetters) {
         if (letter.Character == c) {
             return letter;
         }
@@ -66,7 +66,7 @@ const Letter& FindLetter(char c) {
     throw std::invalid_argument(std::string("no cube letter for '") + c + "'");
 }
 
-struct Point {
+struct TPoint {
     int X;
     int Y;
 };
@@ -85,10 +85,10 @@ int CeilDiv(long long num, long long den) {
 
 // Fills every pixel whose centre lies inside or on a convex polygon, exactly. Vertices are pixel
 // centres, as for the outlines, so an outline drawn over the fill leaves no gap.
-void FillConvexPolygon(IndexedImage& image, std::span<const Point> polygon, std::uint8_t colour) {
+void FillConvexPolygon(TIndexedImage& image, std::span<const TPoint> polygon, std::uint8_t colour) {
     int top = polygon.front().Y;
     int bottom = top;
-    for (const Point& p : polygon) {
+    for (const TPoint& p : polygon) {
         top = std::min(top, p.Y);
         bottom = std::max(bottom, p.Y);
     }
@@ -96,8 +96,8 @@ void FillConvexPolygon(IndexedImage& image, std::span<const Point> polygon, std:
         int left = image.Width();
         int right = -1;
         for (std::size_t i = 0; i < polygon.size(); ++i) {
-            Point a = polygon[i];
-            Point b = polygon[(i + 1) % polygon.size()];
+            TPoint a = polygon[i];
+            TPoint b = polygon[(i + 1) % polygon.size()];
             if (a.Y > b.Y) {
                 std::swap(a, b);
             }
@@ -125,7 +125,7 @@ void FillConvexPolygon(IndexedImage& image, std::span<const Point> polygon, std:
 }
 
 // Bresenham, always from the smaller end so that a line looks the same either way round.
-void DrawLine(IndexedImage& image, Point a, Point b, std::uint8_t colour) {
+void DrawLine(TIndexedImage& image, TPoint a, TPoint b, std::uint8_t colour) {
     if (std::make_pair(b.X, b.Y) < std::make_pair(a.X, a.Y)) {
         std::swap(a, b);
     }
@@ -133,7 +133,7 @@ void DrawLine(IndexedImage& image, Point a, Point b, std::uint8_t colour) {
     const int dy = -std::abs(b.Y - a.Y);
     const int stepY = a.Y < b.Y ? 1 : -1;
     int error = dx + dy;
-    for (Point p = a;;) {
+    for (TPoint p = a;;) {
         if (image.Contains(p.X, p.Y)) {
             image.Set(p.X, p.Y, colour);
         }
@@ -152,24 +152,24 @@ void DrawLine(IndexedImage& image, Point a, Point b, std::uint8_t colour) {
     }
 }
 
-struct Cube {
+struct TCube {
     std::array<int, 3> Cell;
-    const Shades* Colour;
+    const TShades* Colour;
 };
 
 // Cubes in the oblique view: one unit is `Size` pixels, one unit of depth goes Size/2 up and
 // right. `Origin` is where the point (0, 0, 0) lands.
-struct Scene {
+struct TScene {
     int Size;
-    Point Origin;
-    std::vector<Cube> Cubes;
+    TPoint Origin;
+    std::vector<TCube> Cubes;
 
-    Point Project(int x, int y, int z) const {
+    TPoint Project(int x, int y, int z) const {
         const int depth = Size / 2;
         return {Origin.X + x * Size + y * depth, Origin.Y - z * Size - y * depth};
     }
 
-    void Face(IndexedImage& image, std::array<Point, 4> corners, std::uint8_t colour) const {
+    void Face(TIndexedImage& image, std::array<TPoint, 4> corners, std::uint8_t colour) const {
         FillConvexPolygon(image, corners, colour);
         for (std::size_t i = 0; i < corners.size(); ++i) {
             DrawLine(image, corners[i], corners[(i + 1) % corners.size()], kBlack);
@@ -178,12 +178,12 @@ struct Scene {
 
     // Back to front: every ray runs to larger y, smaller z and smaller x, so a grid plane
     // between two cubes orders them; sorting by y down, then z and x up, respects every plane.
-    void Draw(IndexedImage& image) {
-        std::sort(Cubes.begin(), Cubes.end(), [](const Cube& a, const Cube& b) {
+    void Draw(TIndexedImage& image) {
+        std::sort(Cubes.begin(), Cubes.end(), [](const TCube& a, const TCube& b) {
             return std::make_tuple(-a.Cell[1], a.Cell[2], a.Cell[0]) <
                    std::make_tuple(-b.Cell[1], b.Cell[2], b.Cell[0]);
         });
-        for (const Cube& cube : Cubes) {
+        for (const TCube& cube : Cubes) {
             const auto [x, y, z] = cube.Cell;
             Face(image,
                  {Project(x, y, z), Project(x + 1, y, z), Project(x + 1, y, z + 1),
@@ -202,17 +202,17 @@ struct Scene {
 };
 
 // Pixel extent of a block of cells in the oblique view, outlines included.
-Point Extent(int size, const std::array<int, 3>& cells) {
+TPoint Extent(int size, const std::array<int, 3>& cells) {
     const int depth = size / 2;
     return {cells[0] * size + cells[1] * depth + 1, cells[2] * size + cells[1] * depth + 1};
 }
 
 // Letter cubes of the title, left to right, one hue per letter; returns the width in cells.
-int SpellTitle(std::string_view title, std::vector<Cube>& cubes) {
+int SpellTitle(std::string_view title, std::vector<TCube>& cubes) {
     int column = 0;
     int hue = 0;
     for (const char c : title) {
-        const Letter& letter = FindLetter(c);
+        const TLetter& letter = FindLetter(c);
         const int width = static_cast<int>(std::string_view(letter.Rows[0]).size());
         for (int row = 0; row < kLetterRows; ++row) {
             for (int x = 0; x < width; ++x) {
@@ -239,12 +239,12 @@ template <typename Fits> int LargestSize(int largest, Fits fits) {
     return 0;
 }
 
-struct PlacedBody {
+struct TPlacedBody {
     std::array<int, 3> Cells; // extent in cells
     std::vector<std::array<int, 3>> Normalised;
 };
 
-PlacedBody Normalise(const CellBody& body) {
+TPlacedBody Normalise(const TCellBody& body) {
     if (body.empty()) {
         throw std::invalid_argument("a start picture body needs at least one cell");
     }
@@ -256,7 +256,7 @@ PlacedBody Normalise(const CellBody& body) {
             high[axis] = std::max(high[axis], cell[axis]);
         }
     }
-    PlacedBody placed{{high[0] - low[0] + 1, high[1] - low[1] + 1, high[2] - low[2] + 1}, {}};
+    TPlacedBody placed{{high[0] - low[0] + 1, high[1] - low[1] + 1, high[2] - low[2] + 1}, {}};
     for (const auto& cell : body) {
         placed.Normalised.push_back({cell[0] - low[0], cell[1] - low[1], cell[2] - low[2]});
     }
@@ -265,15 +265,15 @@ PlacedBody Normalise(const CellBody& body) {
 
 } // namespace
 
-IndexedImage StartPicture(int width, int height, std::string_view title,
-                          std::span<const CellBody> bodies) {
+TIndexedImage StartPicture(int width, int height, std::string_view title,
+                           std::span<const TCellBody> bodies) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("a start picture needs a positive width and height");
     }
-    IndexedImage image(width, height, kWhite);
+    TIndexedImage image(width, height, kWhite);
     const int innerWidth = width - 2 * kMargin;
 
-    Scene letters{0, {}, {}};
+    TScene letters{0, {}, {}};
     const int titleCells = SpellTitle(title, letters.Cubes);
     letters.Size = LargestSize(kLargestTitleCube, [&](int size) {
         return Extent(size, {titleCells, 1, kLetterRows}).X <= innerWidth;
@@ -281,12 +281,12 @@ IndexedImage StartPicture(int width, int height, std::string_view title,
     if (letters.Size == 0) {
         throw std::invalid_argument("the title does not fit the start picture");
     }
-    const Point titleExtent = Extent(letters.Size, {titleCells, 1, kLetterRows});
+    const TPoint titleExtent = Extent(letters.Size, {titleCells, 1, kLetterRows});
     letters.Origin = {(width - titleExtent.X) / 2, kMargin + titleExtent.Y - 1};
     letters.Draw(image);
 
-    std::vector<PlacedBody> placed;
-    for (const CellBody& body : bodies) {
+    std::vector<TPlacedBody> placed;
+    for (const TCellBody& body : bodies) {
         placed.push_back(Normalise(body));
     }
     if (placed.empty()) {
@@ -296,14 +296,14 @@ IndexedImage StartPicture(int width, int height, std::string_view title,
     const int innerHeight = height - kMargin - top;
     const auto rowWidth = [&](int size) {
         int total = size * static_cast<int>(placed.size() - 1); // one cube between bodies
-        for (const PlacedBody& body : placed) {
+        for (const TPlacedBody& body : placed) {
             total += Extent(size, body.Cells).X;
         }
         return total;
     };
     const int size = LargestSize(kLargestBodyCube, [&](int size) {
         return rowWidth(size) <= innerWidth &&
-               std::all_of(placed.begin(), placed.end(), [&](const PlacedBody& body) {
+               std::all_of(placed.begin(), placed.end(), [&](const TPlacedBody& body) {
                    return Extent(size, body.Cells).Y <= innerHeight;
                });
     });
@@ -312,14 +312,14 @@ IndexedImage StartPicture(int width, int height, std::string_view title,
     }
     // All bodies stand on one ground line, the row centred in the space below the title.
     int tallest = 0;
-    for (const PlacedBody& body : placed) {
+    for (const TPlacedBody& body : placed) {
         tallest = std::max(tallest, Extent(size, body.Cells).Y);
     }
     const int ground = top + (innerHeight - tallest) / 2 + tallest - 1;
     int left = (width - rowWidth(size)) / 2;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        Scene scene{size, {left, ground}, {}};
-        const Shades& colour = kHues[(i * 2 + 4) % kHueCount];
+        TScene scene{size, {left, ground}, {}};
+        const TShades& colour = kHues[(i * 2 + 4) % kHueCount];
         for (const auto& cell : placed[i].Normalised) {
             scene.Cubes.push_back({cell, &colour});
         }

@@ -13,12 +13,12 @@ namespace kubrix::program1 {
 
 namespace {
 
-using drawing::Bitmap;
-using drawing::Body;
-using drawing::PictureFormat;
-using drawing::PictureRef;
-using drawing::PictureSet;
-using drawing::SetFailure;
+using drawing::TBitmap;
+using drawing::TBody;
+using drawing::TPictureFormat;
+using drawing::TPictureRef;
+using drawing::TPictureSet;
+using drawing::TSetFailure;
 using drawing::ViewKind;
 
 const std::array<const char*, 3> kStartBodies{"L01", "S08", "L07"};
@@ -91,14 +91,14 @@ std::string IdentityGroups(const std::vector<int>& positions) {
     return text.empty() ? "none" : text;
 }
 
-void CheckAgainstTable(PictureSet& set, const TDifficulty& difficulty, const TStoreKind& kind,
+void CheckAgainstTable(TPictureSet& set, const TDifficulty& difficulty, const TStoreKind& kind,
                        const TIndexRows& table) {
     const std::size_t column = kind.View == TStoreView::Ar ? 0 : 1;
-    std::vector<const Bitmap*> pictures;
+    std::vector<const TBitmap*> pictures;
     for (int k = 1; k <= difficulty.Count; ++k) {
-        const drawing::Picture* picture =
+        const drawing::TPicture* picture =
             set.Find({kStore, StoreName(kind.View, difficulty.Number, k)});
-        pictures.push_back(picture ? std::get_if<Bitmap>(&picture->image) : nullptr);
+        pictures.push_back(picture ? std::get_if<TBitmap>(&picture->Image) : nullptr);
         if (pictures.back() == nullptr) {
             return;
         }
@@ -128,43 +128,43 @@ void CheckAgainstTable(PictureSet& set, const TDifficulty& difficulty, const TSt
     }
 }
 
-const Body* Named(const std::vector<Body>& bodies, const std::string& name) {
-    for (const Body& body : bodies) {
-        if (body.name == name) {
+const TBody* Named(const std::vector<TBody>& bodies, const std::string& name) {
+    for (const TBody& body : bodies) {
+        if (body.Name == name) {
             return &body;
         }
     }
     return nullptr;
 }
 
-void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
+void AddStore(TPictureSet& set, const std::vector<TBody>& bodies) {
     for (const TDifficulty& difficulty : kDifficulties) {
         for (const TStoreKind& kind : kKinds) {
             for (int k = 1; k <= difficulty.Count; ++k) {
                 const std::string bodyName = difficulty.Letter + Number2(k);
                 // Aufriss and Grundriss strips have their identity groups: only distinct
                 // pictures there must differ clearly.
-                const drawing::PictureSlot slot{
+                const drawing::TPictureSlot slot{
                     {kStore, StoreName(kind.View, difficulty.Number, k)},
-                    PictureFormat::Mono,
+                    TPictureFormat::Mono,
                     kind.View == TStoreView::Fr ? kFrontalWidth : kOrthoSize,
                     kind.View == TStoreView::Fr ? difficulty.FrontalHeight : kOrthoSize,
                     StoreName(kind.View, difficulty.Number, 1).substr(0, 6),
                     kind.View != TStoreView::Fr};
-                const Body* body = Named(bodies, bodyName);
+                const TBody* body = Named(bodies, bodyName);
                 if (body == nullptr) {
                     set.Fail({"catalogue", "bodies", "body " + bodyName + " is missing"});
                 }
                 set.AddDrawn(slot, [&] {
-                    drawing::ViewSpec viewSpec;
-                    viewSpec.kind = kind.Kind;
-                    viewSpec.unitPx = difficulty.Scale.UnitPx;
-                    viewSpec.obliqueDx = difficulty.Scale.Oblique;
-                    viewSpec.obliqueDy = difficulty.Scale.Oblique;
-                    viewSpec.width = slot.width;
-                    viewSpec.height = slot.height;
+                    drawing::TViewSpec viewSpec;
+                    viewSpec.Kind = kind.Kind;
+                    viewSpec.UnitPx = difficulty.Scale.UnitPx;
+                    viewSpec.ObliqueDx = difficulty.Scale.Oblique;
+                    viewSpec.ObliqueDy = difficulty.Scale.Oblique;
+                    viewSpec.Width = slot.Width;
+                    viewSpec.Height = slot.Height;
                     if (body == nullptr) {
-                        throw drawing::ViewError("body " + bodyName + " is missing");
+                        throw drawing::TViewError("body " + bodyName + " is missing");
                     }
                     return drawing::CenteredView(*body, viewSpec, kInset);
                 });
@@ -183,10 +183,10 @@ std::string StoreName(TStoreView view, int difficulty, int k) {
            Number2(k);
 }
 
-std::vector<int> DistinctPositions(const std::vector<const Bitmap*>& pictures) {
+std::vector<int> DistinctPositions(const std::vector<const TBitmap*>& pictures) {
     std::vector<int> positions;
-    std::vector<const Bitmap*> distinct;
-    for (const Bitmap* picture : pictures) {
+    std::vector<const TBitmap*> distinct;
+    for (const TBitmap* picture : pictures) {
         std::size_t p = 0;
         while (p < distinct.size() && !(*distinct[p] == *picture)) {
             ++p;
@@ -199,9 +199,9 @@ std::vector<int> DistinctPositions(const std::vector<const Bitmap*>& pictures) {
     return positions;
 }
 
-PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& tableL,
-                           const TIndexRows& tableS) {
-    PictureSet set;
+TPictureSet BuildKubrix1Set(const std::vector<TBody>& bodies, const TIndexRows& tableL,
+                            const TIndexRows& tableS) {
+    TPictureSet set;
     if (bodies.size() != static_cast<std::size_t>(kEasyCount + kHardCount)) {
         set.Fail({"catalogue", "bodies",
                   std::to_string(bodies.size()) + " bodies, Kubrix1 has 23 easy and 28 hard ones"});
@@ -215,12 +215,12 @@ PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& ta
         }
     }
 
-    const Bitmap axis = drawing::AxisFrame();
-    const Bitmap plain = drawing::PlainFrame();
-    set.Add({{"TfrmKX1Fr", "Rahmen1"}, PictureFormat::Mono, 290, 290, ""}, axis);
-    set.Add({{"TfrmKX1Fr", "Rahmen2"}, PictureFormat::Mono, 230, 230, ""}, plain);
-    set.Add({{"TfrmKX1Gr", "Rahmen1"}, PictureFormat::Mono, 230, 230, ""}, plain);
-    set.Add({{"TfrmKX1Gr", "Rahmen2"}, PictureFormat::Mono, 290, 290, ""}, axis);
+    const TBitmap axis = drawing::AxisFrame();
+    const TBitmap plain = drawing::PlainFrame();
+    set.Add({{"TfrmKX1Fr", "Rahmen1"}, TPictureFormat::Mono, 290, 290, ""}, axis);
+    set.Add({{"TfrmKX1Fr", "Rahmen2"}, TPictureFormat::Mono, 230, 230, ""}, plain);
+    set.Add({{"TfrmKX1Gr", "Rahmen1"}, TPictureFormat::Mono, 230, 230, ""}, plain);
+    set.Add({{"TfrmKX1Gr", "Rahmen2"}, TPictureFormat::Mono, 290, 290, ""}, axis);
 
     const struct {
         const char* Window;
@@ -228,13 +228,13 @@ PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& ta
     } arrows[] = {{"TfrmKX1Fr", ""}, {"TfrmKX1Gr", "1"}, {"TfrmKX1Gr", "2"}};
     for (const auto& arrow : arrows) {
         set.Add({{arrow.Window, std::string("btnLinks") + arrow.Suffix},
-                 PictureFormat::Glyph,
+                 TPictureFormat::Glyph,
                  32,
                  16,
                  ""},
                 drawing::LeftArrowGlyph());
         set.Add({{arrow.Window, std::string("btnRechts") + arrow.Suffix},
-                 PictureFormat::Glyph,
+                 TPictureFormat::Glyph,
                  32,
                  16,
                  ""},

@@ -14,13 +14,13 @@ namespace {
 const std::uint8_t kWhite = CubeIndex(5, 5, 5);
 const std::uint8_t kBlack = CubeIndex(0, 0, 0);
 
-const std::vector<CellBody> kBodies = {
+const std::vector<TCellBody> kBodies = {
     {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
     {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 2}},
     {{5, 5, 5}}, // anywhere on the grid
 };
 
-bool AllWhite(const IndexedImage& image, int top, int bottom) {
+bool AllWhite(const TIndexedImage& image, int top, int bottom) {
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             if (image.At(x, y) != kWhite) {
@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, width);
 
-        const IndexedImage picture = StartPicture(width, 345, title.toStdString(), kBodies);
+        const TIndexedImage picture = StartPicture(width, 345, title.toStdString(), kBodies);
         QCOMPARE(picture.Width(), width);
         QCOMPARE(picture.Height(), 345);
         QCOMPARE(picture.At(0, 344), kWhite);
@@ -77,8 +77,8 @@ private slots:
 
     // The title sits above the bodies: without bodies the lower part stays empty.
     void bodiesBelowTheTitle() {
-        const IndexedImage titleOnly = StartPicture(456, 345, "KUBRIX 1", {});
-        const IndexedImage withBodies = StartPicture(456, 345, "KUBRIX 1", kBodies);
+        const TIndexedImage titleOnly = StartPicture(456, 345, "KUBRIX 1", {});
+        const TIndexedImage withBodies = StartPicture(456, 345, "KUBRIX 1", kBodies);
         QVERIFY(!AllWhite(titleOnly, 0, 100));
         QVERIFY(AllWhite(titleOnly, 120, 345));
         QVERIFY(!AllWhite(withBodies, 120, 345));
@@ -86,20 +86,20 @@ private slots:
 
     // Painter's order must come from the cells, not from the order they are listed in.
     void cellOrderDoesNotMatter() {
-        const std::vector<CellBody> forward = {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}}};
-        const std::vector<CellBody> backward = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}};
+        const std::vector<TCellBody> forward = {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}}};
+        const std::vector<TCellBody> backward = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}};
         QVERIFY(StartPicture(456, 345, "KUBRIX 1", forward) ==
                 StartPicture(456, 345, "KUBRIX 1", backward));
     }
 
     void rejectsWhatCannotBeDrawn() {
-        const std::vector<CellBody> emptyBody = {{}};
+        const std::vector<TCellBody> emptyBody = {{}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIQ", {}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  StartPicture(456, 345, "KUBRIX 1", emptyBody));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(60, 345, "KUBRIX 1", {}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(-1, 345, "KUBRIX 1", {}));
-        const std::vector<CellBody> tower = {{{0, 0, 0}, {0, 0, 200}}};
+        const std::vector<TCellBody> tower = {{{0, 0, 0}, {0, 0, 200}}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIX 1", tower));
     }
 };

@@ -28,7 +28,7 @@ const char* const kLeftColumn =
 
 const char* const kUnitSquare = "V 0,0 1,0; V 1,0 1,1; V 1,1 0,1; V 0,1 0,0";
 
-ViewSpec ViewSpecFor(ViewKind kind, int unitPx = 1, int dx = 0, int dy = 0) {
+TViewSpec ViewSpecFor(ViewKind kind, int unitPx = 1, int dx = 0, int dy = 0) {
     return {kind, unitPx, dx, dy, 100, 100, 0, 0};
 }
 
@@ -139,19 +139,19 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
 
-        Body body = MakeBody("box", 6, 4, 8);
+        TBody body = MakeBody("box", 6, 4, 8);
         for (int z = 0; z < 8; ++z) {
             for (int y = 1; y < 4; ++y) { // the empty front row and right column do not count
                 for (int x = 0; x < 5; ++x) {
-                    body.Set(x, y, z, Cell::Cube);
+                    body.Set(x, y, z, TCell::Cube);
                 }
             }
         }
-        ViewSpec viewSpec = ViewSpecFor(kind, 19, dx, 7);
-        QCOMPARE(DrawingSize(body, viewSpec), (PixelSize{width, height}));
-        viewSpec.width = width;
-        viewSpec.height = height;
-        const Bitmap bitmap = RenderView(body, viewSpec);
+        TViewSpec viewSpec = ViewSpecFor(kind, 19, dx, 7);
+        QCOMPARE(DrawingSize(body, viewSpec), (TPixelSize{width, height}));
+        viewSpec.Width = width;
+        viewSpec.Height = height;
+        const TBitmap bitmap = RenderView(body, viewSpec);
         bool left = false, right = false, top = false, bottom = false;
         for (int y = 0; y < height; ++y) {
             left = left || bitmap.IsBlack(0, y);
@@ -164,11 +164,11 @@ private slots:
         QVERIFY(left && right && top && bottom);
     }
 
-    // Grid line u lies on pixel origin + u * unitPx; the picture size is free.
+    // Grid line u lies on pixel origin + u * UnitPx; the picture size is free.
     void gridLinesLandOnWholePixels() {
-        const Body body = BodyFromText(kColumn);
-        const ViewSpec viewSpec{ViewKind::Grundriss, 10, 0, 0, 40, 30, 5, 3};
-        const Bitmap bitmap = RenderView(body, viewSpec);
+        const TBody body = BodyFromText(kColumn);
+        const TViewSpec viewSpec{ViewKind::Grundriss, 10, 0, 0, 40, 30, 5, 3};
+        const TBitmap bitmap = RenderView(body, viewSpec);
         for (int x = 5; x <= 25; ++x) {
             QVERIFY(bitmap.IsBlack(x, 3));
             QVERIFY(bitmap.IsBlack(x, 23));
@@ -185,8 +185,8 @@ private slots:
     }
 
     void hiddenLinesAreDashed() {
-        const ViewSpec viewSpec{ViewKind::Aufriss, 14, 0, 0, 30, 30, 0, 0};
-        const Bitmap bitmap = RenderView(BodyFromText(kWallAndBlock), viewSpec);
+        const TViewSpec viewSpec{ViewKind::Aufriss, 14, 0, 0, 30, 30, 0, 0};
+        const TBitmap bitmap = RenderView(BodyFromText(kWallAndBlock), viewSpec);
         // Hidden edge at y = 14 from x = 0 to 14; the ends lie on the visible outline.
         QString row;
         for (int x = 0; x <= 14; ++x) {
@@ -196,16 +196,16 @@ private slots:
     }
 
     void drawingThatDoesNotFitNamesTheBody() {
-        const Body body = BodyFromText(kTower);
+        const TBody body = BodyFromText(kTower);
         try {
             RenderView(body, {ViewKind::Aufriss, 10, 0, 0, 11, 20, 0, 0});
             QFAIL("no error");
-        } catch (const ViewError& e) {
+        } catch (const TViewError& e) {
             QVERIFY2(QString(e.what()).contains("body tower"), e.what());
         }
-        QVERIFY_THROWS_EXCEPTION(ViewError,
+        QVERIFY_THROWS_EXCEPTION(TViewError,
                                  RenderView(body, {ViewKind::Aufriss, 10, 0, 0, 11, 21, 1, 0}));
-        QVERIFY_THROWS_EXCEPTION(ViewError,
+        QVERIFY_THROWS_EXCEPTION(TViewError,
                                  RenderView(body, {ViewKind::Aufriss, 10, 0, 0, 11, 21, 0, -1}));
         QCOMPARE(RenderView(body, {ViewKind::Aufriss, 10, 0, 0, 11, 21, 0, 0}).Width(), 11);
     }
