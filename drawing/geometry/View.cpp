@@ -57,13 +57,13 @@ void CheckSpec(const TBody& body, const TViewSpec& viewSpec) {
 TProjection ProjectionFor(const TViewSpec& viewSpec) {
     const int u = viewSpec.UnitPx;
     switch (viewSpec.Kind) {
-    case ViewKind::Aufriss:
+    case TViewKind::vkAufriss:
         return {{u, 0, 0}, {0, 0, -u}, {0, 1, 0}};
-    case ViewKind::Grundriss:
+    case TViewKind::vkGrundriss:
         return {{u, 0, 0}, {0, -u, 0}, {0, 0, -1}};
-    case ViewKind::Kreuzriss:
+    case TViewKind::vkKreuzriss:
         return {{0, -u, 0}, {0, 0, -u}, {1, 0, 0}};
-    case ViewKind::Frontalriss:
+    case TViewKind::vkFrontalriss:
         break;
     }
     const int dx = viewSpec.ObliqueDx;

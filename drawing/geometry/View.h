@@ -4,6 +4,7 @@
 #include "drawing/geometry/Body.h"
 #include "drawing/geometry/FeatureEdges.h"
 #include "drawing/geometry/LineSet.h"
+#include "engine/rules/ViewKind.h"
 
 #include <array>
 #include <stdexcept>
@@ -11,14 +12,13 @@
 
 namespace kubrix::drawing {
 
+// Places a view of a body into a picture of Width x Height pixels.
+//
 // Aufriss: from the front, looking along +y; x to the right, z up.
 // Grundriss: from above; x to the right, the body's front at the bottom.
 // Kreuzriss: from the left, looking along +x; the body's front at the right, z up.
 // Frontalriss: oblique; front faces in true shape, one unit of depth drawn as the whole-pixel
 // offset (ObliqueDx to the right, ObliqueDy upwards).
-enum class ViewKind { Aufriss, Grundriss, Kreuzriss, Frontalriss };
-
-// Places a view of a body into a picture of width x height pixels.
 //
 // The drawing's box is the projection of the body's OccupiedBox, enclosed in the smallest
 // axis-parallel rectangle; (OriginX, OriginY) is the pixel of that rectangle's top-left corner,
@@ -35,7 +35,7 @@ enum class ViewKind { Aufriss, Grundriss, Kreuzriss, Frontalriss };
 // In the Frontalriss a point (x, y, z) of the body lands ObliqueDx * y pixels further right and
 // ObliqueDy * y pixels further up than (x, 0, z). ObliqueDx and ObliqueDy only matter there.
 struct TViewSpec {
-    ViewKind Kind = ViewKind::Aufriss;
+    TViewKind Kind = TViewKind::vkAufriss;
     int UnitPx = 1;
     int ObliqueDx = 0;
     int ObliqueDy = 0;

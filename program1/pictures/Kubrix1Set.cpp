@@ -5,9 +5,12 @@
 #include "drawing/geometry/View.h"
 #include "drawing/pictureset/ViewPictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <stdexcept>
 
 namespace kubrix::program1 {
 
@@ -19,7 +22,6 @@ using drawing::TPictureFormat;
 using drawing::TPictureRef;
 using drawing::TPictureSet;
 using drawing::TSetFailure;
-using drawing::ViewKind;
 
 const std::array<const char*, 3> kStartBodies{"L01", "S08", "L07"};
 
@@ -51,16 +53,17 @@ constexpr int kFrontalWidth = 167;
 constexpr int kOrthoSize = 113;
 constexpr int kInset = 2;
 
+// The view kinds the picture store holds, in the order of its components, and the letter that
+// names their pictures.
 struct TStoreKind {
-    TStoreView View;
+    TViewKind Kind;
     char Letter;
-    ViewKind Kind;
 };
 
 constexpr TStoreKind kKinds[] = {
-    {TStoreView::Fr, 'F', ViewKind::Frontalriss},
-    {TStoreView::Ar, 'A', ViewKind::Aufriss},
-    {TStoreView::Gr, 'G', ViewKind::Grundriss},
+    {TViewKind::vkFrontalriss, 'F'},
+    {TViewKind::vkAufriss, 'A'},
+    {TViewKind::vkGrundriss, 'G'},
 };
 
 std::string Number2(int k) {
@@ -93,17 +96,17 @@ std::string IdentityGroups(const std::vector<int>& positions) {
 
 void CheckAgainstTable(TPictureSet& set, const TDifficulty& difficulty, const TStoreKind& kind,
                        const TIndexRows& table) {
-    const std::size_t column = kind.View == TStoreView::Ar ? 0 : 1;
+    const std::size_t column = kind.Kind == TViewKind::vkAufriss ? 0 : 1;
     std::vector<const TBitmap*> pictures;
     for (int k = 1; k <= difficulty.Count; ++k) {
         const drawing::TPicture* picture =
-            set.Find({kStore, StoreName(kind.View, difficulty.Number, k)});
+            set.Find({kStore, StoreName(kind.Kind, difficulty.Number, k)});
         pictures.push_back(picture ? std::get_if<TBitmap>(&picture->Image) : nullptr);
         if (pictures.back() == nullptr) {
             return;
         }
     }
-    const std::string strip = StoreName(kind.View, difficulty.Number, 1).substr(0, 6);
+    const std::string strip = StoreName(kind.Kind, difficulty.Number, 1).substr(0, 6);
     if (table.size() != pictures.size()) {
         set.Fail({difficulty.TableName, "view index table",
                   std::to_string(table.size()) + " rows for " + std::to_string(pictures.size()) +
@@ -116,7 +119,7 @@ void CheckAgainstTable(TPictureSet& set, const TDifficulty& difficulty, const TS
         wanted.push_back(table[i][column]);
         if (positions[i] != wanted.back()) {
             set.Fail(
-                {kStore + "/" + StoreName(kind.View, difficulty.Number, static_cast<int>(i) + 1),
+                {kStore + "/" + StoreName(kind.Kind, difficulty.Number, static_cast<int>(i) + 1),
                  "view index table",
                  "is distinct picture " + std::to_string(positions[i]) + " of " + strip + ", " +
                      difficulty.TableName + " gives " + std::to_string(wanted.back())});
@@ -145,12 +148,12 @@ void AddStore(TPictureSet& set, const std::vector<TBody>& bodies) {
                 // Aufriss and Grundriss strips have their identity groups: only distinct
                 // pictures there must differ clearly.
                 const drawing::TPictureSlot slot{
-                    {kStore, StoreName(kind.View, difficulty.Number, k)},
+                    {kStore, StoreName(kind.Kind, difficulty.Number, k)},
                     TPictureFormat::Mono,
-                    kind.View == TStoreView::Fr ? kFrontalWidth : kOrthoSize,
-                    kind.View == TStoreView::Fr ? difficulty.FrontalHeight : kOrthoSize,
-                    StoreName(kind.View, difficulty.Number, 1).substr(0, 6),
-                    kind.View != TStoreView::Fr};
+                    kind.Kind == TViewKind::vkFrontalriss ? kFrontalWidth : kOrthoSize,
+                    kind.Kind == TViewKind::vkFrontalriss ? difficulty.FrontalHeight : kOrthoSize,
+                    StoreName(kind.Kind, difficulty.Number, 1).substr(0, 6),
+                    kind.Kind != TViewKind::vkFrontalriss};
                 const TBody* body = Named(bodies, bodyName);
                 if (body == nullptr) {
                     set.Fail({"catalogue", "bodies", "body " + bodyName + " is missing"});
@@ -175,12 +178,17 @@ void AddStore(TPictureSet& set, const std::vector<TBody>& bodies) {
 
 } // namespace
 
-std::string StoreName(TStoreView view, int difficulty, int k) {
-    const char letter = view == TStoreView::Fr ? 'F' : view == TStoreView::Ar ? 'A' : 'G';
+std::string StoreName(TViewKind view, int difficulty, int k) {
+    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&](const TStoreKind& stored) { return stored.Kind == view; });
+    if (kind == std::end(kKinds)) {
+        throw std::invalid_argument("the picture store holds no " +
+                                    std::string(ViewKindLabel(view)));
+    }
     // The 25th hard Grundriss has always been spelled with a capital I.
-    const bool capital = view == TStoreView::Gr && difficulty == 2 && k == 25;
-    return std::string(capital ? "I" : "i") + "mg" + letter + "r" + (difficulty == 1 ? "L" : "S") +
-           Number2(k);
+    const bool capital = view == TViewKind::vkGrundriss && difficulty == 2 && k == 25;
+    return std::string(capital ? "I" : "i") + "mg" + kind->Letter + "r" +
+           (difficulty == 1 ? "L" : "S") + Number2(k);
 }
 
 std::vector<int> DistinctPositions(const std::vector<const TBitmap*>& pictures) {
@@ -209,7 +217,7 @@ TPictureSet BuildKubrix1Set(const std::vector<TBody>& bodies, const TIndexRows& 
     AddStore(set, bodies);
     for (const TDifficulty& difficulty : kDifficulties) {
         for (const TStoreKind& kind : kKinds) {
-            if (kind.View != TStoreView::Fr) {
+            if (kind.Kind != TViewKind::vkFrontalriss) {
                 CheckAgainstTable(set, difficulty, kind, difficulty.Number == 1 ? tableL : tableS);
             }
         }

@@ -4,6 +4,7 @@
 #include "drawing/geometry/Body.h"
 #include "drawing/pictureset/PictureSet.h"
 #include "drawing/pictureset/SetRules.h"
+#include "engine/rules/ViewKind.h"
 
 #include <array>
 #include <string>
@@ -14,11 +15,9 @@ namespace kubrix::program1 {
 // Two Frontalrisse must differ by at least a hard body's cell edge.
 inline constexpr drawing::TSetRules kRules{19};
 
-// The three view kinds the picture store holds, in the order of the store's components.
-enum class TStoreView { Fr, Ar, Gr };
-
 // Name of store picture k of a strip, e.g. "imgArL07"; the 25th hard Grundriss is "ImgGrS25".
-std::string StoreName(TStoreView view, int difficulty, int k);
+// Throws std::invalid_argument for a Kreuzriss: the store holds none.
+std::string StoreName(TViewKind view, int difficulty, int k);
 
 // Position of each picture in the list of the strip's distinct pictures, each kept at its
 // first appearance (from 1).

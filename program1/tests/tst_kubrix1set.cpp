@@ -5,6 +5,7 @@
 #include "program1/pictures/Kubrix1Set.h"
 
 #include <QtTest>
+#include <stdexcept>
 
 using namespace kubrix;
 using namespace kubrix::program1;
@@ -46,6 +47,7 @@ class TestKubrix1Set : public QObject {
 private slots:
     void Names_data();
     void Names();
+    void KreuzrissHasNoStoreName();
     void DistinctPositions_data();
     void DistinctPositions();
     void BrokenSet_data();
@@ -57,12 +59,14 @@ void TestKubrix1Set::Names_data() {
     QTest::addColumn<int>("difficulty");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("name");
-    QTest::newRow("first easy Frontalriss") << int(TStoreView::Fr) << 1 << 1 << "imgFrL01";
-    QTest::newRow("hard Aufriss 25") << int(TStoreView::Ar) << 2 << 25 << "imgArS25";
+    QTest::newRow("first easy Frontalriss")
+        << int(TViewKind::vkFrontalriss) << 1 << 1 << "imgFrL01";
+    QTest::newRow("hard Aufriss 25") << int(TViewKind::vkAufriss) << 2 << 25 << "imgArS25";
     QTest::newRow("easy Grundriss 25 does not exist, keeps small i")
-        << int(TStoreView::Gr) << 1 << 25 << "imgGrL25";
-    QTest::newRow("hard Grundriss 24") << int(TStoreView::Gr) << 2 << 24 << "imgGrS24";
-    QTest::newRow("hard Grundriss 25 capital I") << int(TStoreView::Gr) << 2 << 25 << "ImgGrS25";
+        << int(TViewKind::vkGrundriss) << 1 << 25 << "imgGrL25";
+    QTest::newRow("hard Grundriss 24") << int(TViewKind::vkGrundriss) << 2 << 24 << "imgGrS24";
+    QTest::newRow("hard Grundriss 25 capital I")
+        << int(TViewKind::vkGrundriss) << 2 << 25 << "ImgGrS25";
 }
 
 void TestKubrix1Set::Names() {
@@ -70,7 +74,12 @@ void TestKubrix1Set::Names() {
     QFETCH(int, difficulty);
     QFETCH(int, k);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(StoreName(static_cast<TStoreView>(view), difficulty, k)), name);
+    QCOMPARE(QString::fromStdString(StoreName(static_cast<TViewKind>(view), difficulty, k)), name);
+}
+
+// The store's names have no letter for a Kreuzriss; it must not pass for a Grundriss.
+void TestKubrix1Set::KreuzrissHasNoStoreName() {
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StoreName(TViewKind::vkKreuzriss, 2, 25));
 }
 
 void TestKubrix1Set::DistinctPositions_data() {

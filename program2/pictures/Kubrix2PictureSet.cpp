@@ -20,7 +20,6 @@ using drawing::TPictureRef;
 using drawing::TPictureSet;
 using drawing::TPictureSlot;
 using drawing::TViewSpec;
-using drawing::ViewKind;
 
 struct TSize {
     int Width;
@@ -111,7 +110,7 @@ std::string Number(int k, int digits) {
     return text;
 }
 
-TViewSpec ViewSpecFor(ViewKind kind, int width, int height) {
+TViewSpec ViewSpecFor(TViewKind kind, int width, int height) {
     return {kind, kUnitPx, kObliqueOffset, kObliqueOffset, width, height, 0, 0};
 }
 
@@ -119,13 +118,13 @@ TBitmap Frontalriss(const TBody& body) {
     TBitmap picture = drawing::PlainFrame();
     picture.Overlay(drawing::CenteredView(
                         body,
-                        ViewSpecFor(ViewKind::Frontalriss, kFrontalrissSize, kFrontalrissSize),
+                        ViewSpecFor(TViewKind::vkFrontalriss, kFrontalrissSize, kFrontalrissSize),
                         kFrontalrissInset),
                     0, 0);
     return picture;
 }
 
-void DrawAt(TBitmap& sheet, const TBody& body, ViewKind kind, int left, int top) {
+void DrawAt(TBitmap& sheet, const TBody& body, TViewKind kind, int left, int top) {
     TViewSpec viewSpec = ViewSpecFor(kind, sheet.Width(), sheet.Height());
     viewSpec.OriginX = left;
     viewSpec.OriginY = top;
@@ -135,11 +134,11 @@ void DrawAt(TBitmap& sheet, const TBody& body, ViewKind kind, int left, int top)
 // The three views drawn straight onto the cross frame, aligned by their drawings.
 TBitmap GivenViews(const TBody& body) {
     TBitmap sheet = drawing::CrossFrame();
-    const int left =
-        kSheetLeftViewsEnd - drawing::DrawingSize(body, ViewSpecFor(ViewKind::Aufriss, 0, 0)).Width;
-    DrawAt(sheet, body, ViewKind::Aufriss, left, kSheetTop);
-    DrawAt(sheet, body, ViewKind::Grundriss, left, kSheetGrundrissTop);
-    DrawAt(sheet, body, ViewKind::Kreuzriss, kSheetKreuzrissLeft, kSheetTop);
+    const int left = kSheetLeftViewsEnd -
+                     drawing::DrawingSize(body, ViewSpecFor(TViewKind::vkAufriss, 0, 0)).Width;
+    DrawAt(sheet, body, TViewKind::vkAufriss, left, kSheetTop);
+    DrawAt(sheet, body, TViewKind::vkGrundriss, left, kSheetGrundrissTop);
+    DrawAt(sheet, body, TViewKind::vkKreuzriss, kSheetKreuzrissLeft, kSheetTop);
     return sheet;
 }
 
@@ -168,15 +167,15 @@ void AddBody(TPictureSet& set, const TLevel& level, int k, const TBody& body) {
     set.RequireSame(givenFrontalriss, candidateFrontalriss);
 
     struct TCandidate {
-        ViewKind Kind;
+        TViewKind Kind;
         const char* Suffix;
         const char* Strip;
         TSize Size;
     };
     const std::array<TCandidate, 3> candidates{{
-        {ViewKind::Aufriss, "A", " Aufriss", sizes.Aufriss},
-        {ViewKind::Grundriss, "G", " Grundriss", sizes.Grundriss},
-        {ViewKind::Kreuzriss, "K", " Kreuzriss", sizes.Kreuzriss},
+        {TViewKind::vkAufriss, "A", " Aufriss", sizes.Aufriss},
+        {TViewKind::vkGrundriss, "G", " Grundriss", sizes.Grundriss},
+        {TViewKind::vkKreuzriss, "K", " Kreuzriss", sizes.Kreuzriss},
     }};
     for (const TCandidate& candidate : candidates) {
         const TSize size = candidate.Size;

@@ -21,7 +21,6 @@ using drawing::TPictureFormat;
 using drawing::TPictureRef;
 using drawing::TPictureSet;
 using drawing::TViewSpec;
-using drawing::ViewKind;
 
 // Where one view kind stands: its candidate pictures' size, the pixel of the grid's left (for
 // the Kreuzriss: back) edge and of its ground (for the Grundriss: back) line inside them, and
@@ -91,25 +90,11 @@ std::string KindLabel(TViewKind kind) {
     return std::string(ViewKindLabel(kind));
 }
 
-ViewKind DrawingKind(TViewKind kind) {
-    switch (kind) {
-    case TViewKind::vkAufriss:
-        return ViewKind::Aufriss;
-    case TViewKind::vkGrundriss:
-        return ViewKind::Grundriss;
-    case TViewKind::vkKreuzriss:
-        return ViewKind::Kreuzriss;
-    case TViewKind::vkFrontalriss:
-        break;
-    }
-    return ViewKind::Frontalriss;
-}
-
 // Every body of a level shares the grid of the catalogue, so a view's place follows from the
 // grid, not from the body's own extent: views of different bodies line up.
 TBitmap CandidateView(const TBody& body, const TStripLayout& layout) {
     const drawing::TCellBox box = drawing::OccupiedBox(body);
-    TViewSpec viewSpec{DrawingKind(layout.Kind), kUnitPx, 0, 0, layout.Width, layout.Height, 0, 0};
+    TViewSpec viewSpec{layout.Kind, kUnitPx, 0, 0, layout.Width, layout.Height, 0, 0};
     switch (layout.Kind) {
     case TViewKind::vkGrundriss:
         viewSpec.OriginX = layout.Left + box.MinX * kUnitPx;
@@ -129,8 +114,8 @@ TBitmap CandidateView(const TBody& body, const TStripLayout& layout) {
 
 TBitmap Frontalriss(const TBody& body) {
     TBitmap picture = drawing::PlainFrame();
-    const TViewSpec viewSpec{ViewKind::Frontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
-                             kFrontalrissSize,      kFrontalrissSize,   0,          0};
+    const TViewSpec viewSpec{TViewKind::vkFrontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
+                             kFrontalrissSize,         kFrontalrissSize,   0,          0};
     picture.Overlay(drawing::CenteredView(body, viewSpec, kFrontalrissInset), 0, 0);
     return picture;
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 using namespace kubrix::drawing;
+using kubrix::TViewKind;
 
 namespace {
 
@@ -70,8 +71,8 @@ int main() {
     std::istringstream in(kBody);
     const TBody body = ParseCatalogue(in, "bench").front();
     std::vector<TViewSpec> specs;
-    for (ViewKind kind :
-         {ViewKind::Aufriss, ViewKind::Grundriss, ViewKind::Kreuzriss, ViewKind::Frontalriss}) {
+    for (TViewKind kind : {TViewKind::vkAufriss, TViewKind::vkGrundriss, TViewKind::vkKreuzriss,
+                           TViewKind::vkFrontalriss}) {
         TViewSpec viewSpec{kind, kUnitPx, 9, 7, 0, 0, 1, 1};
         const TPixelSize size = DrawingSize(body, viewSpec);
         viewSpec.Width = size.Width + 2;

@@ -15,6 +15,7 @@
 #include <sstream>
 
 using namespace kubrix::drawing;
+using kubrix::TViewKind;
 
 using TBreaker = std::function<void(TPictureSet&)>;
 Q_DECLARE_METATYPE(TBreaker)
@@ -40,7 +41,7 @@ TBody BarWithRamp(const std::string& name) {
 }
 
 TBitmap Aufriss(const TBody& body, int width, int height) {
-    return FittedView(body, {ViewKind::Aufriss, kUnit, 0, 0, width, height, 0, 0});
+    return FittedView(body, {TViewKind::vkAufriss, kUnit, 0, 0, width, height, 0, 0});
 }
 
 TPictureSlot Slot(const std::string& name, int width, int height,
