@@ -1,6 +1,7 @@
 #include "drawing/geometry/Raster.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace kubrix::drawing {
 
@@ -8,7 +9,7 @@ TPixel RoundToPixel(const TPoint2& point) {
     return {static_cast<int>(point.X.RoundHalfUp()), static_cast<int>(point.Y.RoundHalfUp())};
 }
 
-void DrawLine(TBitmap& bitmap, TPixel a, TPixel b, TLineStyle style) {
+void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int step)>& plot) {
     if (b < a) {
         std::swap(a, b);
     }
@@ -20,20 +21,25 @@ void DrawLine(TBitmap& bitmap, TPixel a, TPixel b, TLineStyle style) {
     const int major = xMajor ? dx : dy;
     const int minor = xMajor ? dy : dx;
     int error = 2 * minor - major;
-    int x = a.X;
-    int y = a.Y;
+    TPixel pixel = a;
     for (int i = 0; i <= major; ++i) {
-        const bool on = style == TLineStyle::Visible || i % (kDashOn + kDashOff) < kDashOn;
-        if (on && bitmap.Contains(x, y)) {
-            bitmap.SetBlack(x, y);
-        }
+        plot(pixel, i);
         if (error > 0) {
-            (xMajor ? y : x) += xMajor ? sy : sx;
+            (xMajor ? pixel.Y : pixel.X) += xMajor ? sy : sx;
             error -= 2 * major;
         }
         error += 2 * minor;
-        (xMajor ? x : y) += xMajor ? sx : sy;
+        (xMajor ? pixel.X : pixel.Y) += xMajor ? sx : sy;
     }
+}
+
+void DrawLine(TBitmap& bitmap, TPixel a, TPixel b, TLineStyle style) {
+    WalkLine(a, b, [&](TPixel pixel, int step) {
+        const bool on = style == TLineStyle::Visible || step % (kDashOn + kDashOff) < kDashOn;
+        if (on && bitmap.Contains(pixel.X, pixel.Y)) {
+            bitmap.SetBlack(pixel.X, pixel.Y);
+        }
+    });
 }
 
 void DrawLines(TBitmap& bitmap, const std::vector<TLine2>& lines) {

@@ -3,6 +3,7 @@
 #include "drawing/bitmap/Bitmap.h"
 #include "drawing/geometry/LineSet.h"
 
+#include <functional>
 #include <vector>
 
 namespace kubrix::drawing {
@@ -22,9 +23,13 @@ struct TPixel {
 // Rounds each coordinate to the nearest pixel, exact halves toward +infinity.
 TPixel RoundToPixel(const TPoint2& point);
 
-// One-pixel line by integer Bresenham, always stepped from the smaller endpoint, so a line
-// gives the same pixels whichever way round it is passed. Pixels outside the bitmap are
-// skipped.
+// The pixels of a one-pixel line by integer Bresenham, always stepped from the smaller endpoint,
+// so a line gives the same pixels whichever way round it is passed. `plot` gets each pixel and
+// its step from that endpoint (0 there), in order.
+void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int step)>& plot);
+
+// The line of WalkLine in black, dashed from the smaller endpoint when hidden. Pixels outside
+// the bitmap are skipped.
 void DrawLine(TBitmap& bitmap, TPixel a, TPixel b, TLineStyle style);
 
 // Draws hidden lines first, then visible ones over them.
