@@ -1,6 +1,6 @@
 #include "drawing/pictureset/ViewPictures.h"
 
-#include "drawing/bitmap/StartPicture.h"
+#include "drawing/pictureset/StartPicture.h"
 
 #include <algorithm>
 #include <string>
@@ -48,7 +48,7 @@ TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset) {
 void AddStartPicture(TPictureSet& set, const std::vector<TBody>& catalogue,
                      std::span<const char* const> bodyNames, int width, int height,
                      const std::string& title) {
-    std::vector<TCellBody> shown;
+    std::vector<TBody> shown;
     for (const char* name : bodyNames) {
         const auto body =
             std::find_if(catalogue.begin(), catalogue.end(),
@@ -57,16 +57,7 @@ void AddStartPicture(TPictureSet& set, const std::vector<TBody>& catalogue,
             set.Fail({name, "catalogue", "no such body for the start picture"});
             continue;
         }
-        TCellBody& cells = shown.emplace_back();
-        for (int z = 0; z < body->SizeZ; ++z) {
-            for (int y = 0; y < body->SizeY; ++y) {
-                for (int x = 0; x < body->SizeX; ++x) {
-                    if (body->At(x, y, z) != TCell::Empty) {
-                        cells.push_back({x, y, z});
-                    }
-                }
-            }
-        }
+        shown.push_back(*body);
     }
     set.AddDrawn({{"TfrmMenu", "imgStart"}, TPictureFormat::Start, width, height, ""},
                  [&] { return StartPicture(width, height, title, shown); });
