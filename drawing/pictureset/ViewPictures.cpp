@@ -45,7 +45,7 @@ TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset) {
     return RenderView(body, viewSpec);
 }
 
-void AddStartPicture(TPictureSet& set, const std::vector<TBody>& catalogue,
+void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
                      std::span<const char* const> bodyNames, int width, int height,
                      const std::string& title) {
     std::vector<TBody> shown;
@@ -59,7 +59,7 @@ void AddStartPicture(TPictureSet& set, const std::vector<TBody>& catalogue,
         }
         shown.push_back(*body);
     }
-    set.AddDrawn({{"TfrmMenu", "imgStart"}, TPictureFormat::Start, width, height, ""},
+    set.AddDrawn({ref, TPictureFormat::Start, width, height, ""},
                  [&] { return StartPicture(width, height, title, shown); });
 }
 

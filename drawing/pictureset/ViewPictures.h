@@ -20,9 +20,9 @@ TBitmap FittedView(const TBody& body, TViewSpec viewSpec);
 // every side (to keep clear of a frame). Throws TViewError when it does not fit.
 TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset);
 
-// The menu window's start picture `imgStart`: the title spelled in cubes above the named
-// bodies of the catalogue. A name the catalogue lacks is a failure of the set.
-void AddStartPicture(TPictureSet& set, const std::vector<TBody>& catalogue,
+// The start picture under `ref`: the title spelled in cubes above the named bodies of the
+// catalogue. A name the catalogue lacks is a failure of the set.
+void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
                      std::span<const char* const> bodyNames, int width, int height,
                      const std::string& title);
 

@@ -23,6 +23,7 @@ using drawing::TPictureRef;
 using drawing::TPictureSet;
 using drawing::TSetFailure;
 
+const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"L01", "S08", "L07"};
 
 constexpr int kEasyCount = 23;
@@ -249,7 +250,7 @@ TPictureSet BuildKubrix1Set(const std::vector<TBody>& bodies, const TIndexRows& 
                 drawing::RightArrowGlyph());
     }
 
-    drawing::AddStartPicture(set, bodies, kStartBodies, 456, 345, "KUBRIX 1");
+    drawing::AddStartPicture(set, kStartPicture, bodies, kStartBodies, 456, 345, "KUBRIX 1");
     return set;
 }
 

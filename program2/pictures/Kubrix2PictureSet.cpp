@@ -100,6 +100,7 @@ const std::array<const char*, 6> kNormalButtons{"btnLinks1",  "btnLinks2",  "btn
 
 constexpr int kStartWidth = 459;
 constexpr int kStartHeight = 345;
+const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"K2-L01", "K2-L14", "K2-L08"};
 
 std::string Number(int k, int digits) {
@@ -224,7 +225,8 @@ TPictureSet BuildKubrix2PictureSet(const std::vector<TBody>& catalogue) {
         AddGlyphs(set, level.FrontalWindow, kFrontalButtons);
         AddGlyphs(set, level.NormalWindow, kNormalButtons);
     }
-    drawing::AddStartPicture(set, catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 2");
+    drawing::AddStartPicture(set, kStartPicture, catalogue, kStartBodies, kStartWidth, kStartHeight,
+                             "KUBRIX 2");
     return set;
 }
 

@@ -76,6 +76,7 @@ constexpr int kFrontalrissInset = 10;
 
 constexpr int kStartWidth = 459;
 constexpr int kStartHeight = 345;
+const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"K3-L04", "K3-S07", "K3-L06"};
 
 std::string TwoDigits(int k) {
@@ -346,7 +347,8 @@ TPictureSet BuildKubrix3PictureSet(const std::vector<TBody>& catalogue,
         }
         TLevelBuilder(set, byName, level, *normal, *frontal).Build();
     }
-    drawing::AddStartPicture(set, catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 3");
+    drawing::AddStartPicture(set, kStartPicture, catalogue, kStartBodies, kStartWidth, kStartHeight,
+                             "KUBRIX 3");
     return set;
 }
 
