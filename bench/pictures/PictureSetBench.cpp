@@ -17,16 +17,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 
 // The fastest of kRuns runs, in milliseconds.
 double BestMs(const std::function<void()>& run) {
     double best = 0;
     for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
+        const auto start = TClock::now();
         run();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(TClock::now() - start).count();
         best = i == 0 ? ms : std::min(best, ms);
     }
     return best;
@@ -45,22 +45,22 @@ int main(int argc, char** argv) {
     std::size_t failures = 0;
     std::vector<std::pair<int, int>> sizes;
     const double setMs = BestMs([&] {
-        const PictureSet set =
+        const TPictureSet set =
             kubrix::program2::BuildKubrix2PictureSet(ParseCatalogueFile(catalogue));
         failures = CheckPictureSet(set, kubrix::program2::kRules).size();
-        const std::vector<EmbeddedPicture> encoded = EncodePictureSet(set);
+        const std::vector<TEmbeddedPicture> encoded = EncodePictureSet(set);
         std::ofstream(dir / "Kubrix2Pictures.cpp") << EmbeddedSource(
             encoded, "kubrix::Kubrix2Pictures", "program2/pictures/Kubrix2Pictures.h");
         pictures = encoded.size();
         sizes.clear();
-        for (const Picture& picture : set.Pictures()) {
-            sizes.emplace_back(picture.slot.width, picture.slot.height);
+        for (const TPicture& picture : set.Pictures()) {
+            sizes.emplace_back(picture.Slot.Width, picture.Slot.Height);
         }
     });
     const double blankMs = BestMs([&] {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const std::vector<std::uint8_t> bytes =
-                WriteBmp1(Bitmap(sizes[i].first, sizes[i].second));
+                WriteBmp1(TBitmap(sizes[i].first, sizes[i].second));
             std::ofstream(dir / ("blank" + std::to_string(i) + ".bmp"), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));

@@ -10,7 +10,7 @@ constexpr int kCell = 16;
 
 // A left-pointing arrow head: its tip covers the two middle rows at `Tip` and it widens by one
 // row up and down per column until `Base`.
-struct ArrowHead {
+struct TArrowHead {
     int Tip;
     int Base;
     int Middle; // first row of the lower half
@@ -29,31 +29,31 @@ struct ArrowHead {
     }
 };
 
-constexpr ArrowHead kArrow{4, 10, 8};
+constexpr TArrowHead kArrow{4, 10, 8};
 
-auto Index(StandardColour colour) {
+auto Index(TStandardColour colour) {
     return static_cast<std::uint8_t>(colour);
 }
 
-StandardColour EnabledLook(int x, int y) {
+TStandardColour EnabledLook(int x, int y) {
     if (!kArrow.Contains(x, y)) {
-        return StandardColour::Olive;
+        return TStandardColour::Olive;
     }
     if (!kArrow.Contains(x, y + 1)) {
-        return StandardColour::Grey;
+        return TStandardColour::Grey;
     }
-    return y < kArrow.Middle ? StandardColour::Blue : StandardColour::Navy;
+    return y < kArrow.Middle ? TStandardColour::Blue : TStandardColour::Navy;
 }
 
 // Embossed: the outline in grey over its white copy shifted one pixel down and right.
-StandardColour DisabledLook(int x, int y) {
+TStandardColour DisabledLook(int x, int y) {
     if (kArrow.OnOutline(x, y)) {
-        return StandardColour::Grey;
+        return TStandardColour::Grey;
     }
-    return kArrow.OnOutline(x - 1, y - 1) ? StandardColour::White : StandardColour::Olive;
+    return kArrow.OnOutline(x - 1, y - 1) ? TStandardColour::White : TStandardColour::Olive;
 }
 
-template <typename Look> void PaintCell(IndexedImage& glyph, int left, bool mirrored, Look look) {
+template <typename Look> void PaintCell(TIndexedImage& glyph, int left, bool mirrored, Look look) {
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
             glyph.Set(left + x, y, Index(look(mirrored ? kCell - 1 - x : x, y)));
@@ -61,8 +61,8 @@ template <typename Look> void PaintCell(IndexedImage& glyph, int left, bool mirr
     }
 }
 
-IndexedImage Glyph(bool mirrored) {
-    IndexedImage glyph(2 * kCell, kCell);
+TIndexedImage Glyph(bool mirrored) {
+    TIndexedImage glyph(2 * kCell, kCell);
     PaintCell(glyph, 0, mirrored, EnabledLook);
     PaintCell(glyph, kCell, mirrored, DisabledLook);
     return glyph;
@@ -70,11 +70,11 @@ IndexedImage Glyph(bool mirrored) {
 
 } // namespace
 
-IndexedImage LeftArrowGlyph() {
+TIndexedImage LeftArrowGlyph() {
     return Glyph(false);
 }
 
-IndexedImage RightArrowGlyph() {
+TIndexedImage RightArrowGlyph() {
     return Glyph(true);
 }
 

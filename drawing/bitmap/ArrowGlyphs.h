@@ -4,10 +4,10 @@
 
 namespace kubrix::drawing {
 
-// Two-cell 32x16 button glyphs (StandardColour indices): the left cell is the enabled look, the
+// Two-cell 32x16 button glyphs (TStandardColour indices): the left cell is the enabled look, the
 // right cell the disabled look. Olive, the bottom-left pixel, is the transparent key.
 // Write them with WriteBmp4.
-IndexedImage LeftArrowGlyph();
-IndexedImage RightArrowGlyph();
+TIndexedImage LeftArrowGlyph();
+TIndexedImage RightArrowGlyph();
 
 } // namespace kubrix::drawing

@@ -2,7 +2,7 @@
 
 namespace kubrix::drawing {
 
-void Bitmap::Overlay(const Bitmap& other, int left, int top) {
+void TBitmap::Overlay(const TBitmap& other, int left, int top) {
     for (int y = 0; y < other.Height(); ++y) {
         for (int x = 0; x < other.Width(); ++x) {
             if (other.IsBlack(x, y) && Contains(left + x, top + y)) {

@@ -6,9 +6,11 @@
 namespace kubrix::drawing {
 
 // A 1-bit picture: black lines on white. Pixel (0, 0) is the top-left corner.
-class Bitmap {
+class TBitmap {
 public:
-    Bitmap(int width, int height) : width_(width), height_(height), black_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+    TBitmap(int width, int height)
+        : width_(width), height_(height),
+          black_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -17,9 +19,9 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Draws `other` with its top-left corner at (left, top); black wins.
-    void Overlay(const Bitmap& other, int left, int top);
+    void Overlay(const TBitmap& other, int left, int top);
 
-    bool operator==(const Bitmap&) const = default;
+    bool operator==(const TBitmap&) const = default;
 
 private:
     std::size_t Index(int x, int y) const {

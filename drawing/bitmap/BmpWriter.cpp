@@ -28,7 +28,7 @@ std::uint32_t RowBytes(int width, int bitsPerPixel) {
 
 // Headers and palette; the caller appends the rows, bottom row first.
 std::vector<std::uint8_t> Headers(int width, int height, int bitsPerPixel,
-                                  std::span<const Rgb> palette) {
+                                  std::span<const TRgb> palette) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("a BMP picture needs a positive width and height");
     }
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> Headers(int width, int height, int bitsPerPixel,
     Put32(out, colours);
     Put32(out, 0); // all colours important
 
-    for (const Rgb& colour : palette) {
+    for (const TRgb& colour : palette) {
         out.push_back(colour.B);
         out.push_back(colour.G);
         out.push_back(colour.R);
@@ -87,8 +87,8 @@ void AppendRows(std::vector<std::uint8_t>& out, int width, int height, int bitsP
     }
 }
 
-std::array<Rgb, 236> MakeCubePalette() {
-    std::array<Rgb, 236> palette{};
+std::array<TRgb, 236> MakeCubePalette() {
+    std::array<TRgb, 236> palette{};
     for (int r = 0; r < 6; ++r) {
         for (int g = 0; g < 6; ++g) {
             for (int b = 0; b < 6; ++b) {
@@ -110,33 +110,33 @@ std::array<Rgb, 236> MakeCubePalette() {
 
 } // namespace
 
-const std::array<Rgb, 16>& StandardPalette() {
-    static const std::array<Rgb, 16> palette{{{0, 0, 0},
-                                              {128, 0, 0},
-                                              {0, 128, 0},
-                                              {128, 128, 0},
-                                              {0, 0, 128},
-                                              {128, 0, 128},
-                                              {0, 128, 128},
-                                              {192, 192, 192},
-                                              {128, 128, 128},
-                                              {255, 0, 0},
-                                              {0, 255, 0},
-                                              {255, 255, 0},
-                                              {0, 0, 255},
-                                              {255, 0, 255},
-                                              {0, 255, 255},
-                                              {255, 255, 255}}};
+const std::array<TRgb, 16>& StandardPalette() {
+    static const std::array<TRgb, 16> palette{{{0, 0, 0},
+                                               {128, 0, 0},
+                                               {0, 128, 0},
+                                               {128, 128, 0},
+                                               {0, 0, 128},
+                                               {128, 0, 128},
+                                               {0, 128, 128},
+                                               {192, 192, 192},
+                                               {128, 128, 128},
+                                               {255, 0, 0},
+                                               {0, 255, 0},
+                                               {255, 255, 0},
+                                               {0, 0, 255},
+                                               {255, 0, 255},
+                                               {0, 255, 255},
+                                               {255, 255, 255}}};
     return palette;
 }
 
-const std::array<Rgb, 236>& CubePalette() {
-    static const std::array<Rgb, 236> palette = MakeCubePalette();
+const std::array<TRgb, 236>& CubePalette() {
+    static const std::array<TRgb, 236> palette = MakeCubePalette();
     return palette;
 }
 
-std::vector<std::uint8_t> WriteBmp1(const Bitmap& bitmap) {
-    static const std::array<Rgb, 2> palette{{{0, 0, 0}, {255, 255, 255}}};
+std::vector<std::uint8_t> WriteBmp1(const TBitmap& bitmap) {
+    static const std::array<TRgb, 2> palette{{{0, 0, 0}, {255, 255, 255}}};
     auto out = Headers(bitmap.Width(), bitmap.Height(), 1, palette);
     AppendRows(out, bitmap.Width(), bitmap.Height(), 1, palette.size(), [&](int x, int y) {
         return static_cast<std::uint8_t>(bitmap.IsBlack(x, y) ? 0 : 1);
@@ -144,14 +144,14 @@ std::vector<std::uint8_t> WriteBmp1(const Bitmap& bitmap) {
     return out;
 }
 
-std::vector<std::uint8_t> WriteBmp4(const IndexedImage& image) {
+std::vector<std::uint8_t> WriteBmp4(const TIndexedImage& image) {
     auto out = Headers(image.Width(), image.Height(), 4, StandardPalette());
     AppendRows(out, image.Width(), image.Height(), 4, StandardPalette().size(),
                [&](int x, int y) { return image.At(x, y); });
     return out;
 }
 
-std::vector<std::uint8_t> WriteBmp8(const IndexedImage& image) {
+std::vector<std::uint8_t> WriteBmp8(const TIndexedImage& image) {
     auto out = Headers(image.Width(), image.Height(), 8, CubePalette());
     AppendRows(out, image.Width(), image.Height(), 8, CubePalette().size(),
                [&](int x, int y) { return image.At(x, y); });

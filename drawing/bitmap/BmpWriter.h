@@ -9,15 +9,15 @@
 
 namespace kubrix::drawing {
 
-struct Rgb {
+struct TRgb {
     std::uint8_t R;
     std::uint8_t G;
     std::uint8_t B;
-    bool operator==(const Rgb&) const = default;
+    bool operator==(const TRgb&) const = default;
 };
 
 // The 16 standard colours of 4-bit pictures, in their usual order.
-enum class StandardColour : std::uint8_t {
+enum class TStandardColour : std::uint8_t {
     Black,
     Maroon,
     Green,
@@ -35,13 +35,13 @@ enum class StandardColour : std::uint8_t {
     Aqua,
     White
 };
-const std::array<Rgb, 16>& StandardPalette();
+const std::array<TRgb, 16>& StandardPalette();
 
 // The 236 colours of 8-bit pictures. Indices 0..215 form the colour cube with components
 // 0, 51, ..., 255: index = 36 * r + 6 * g + b for component levels r, g, b in 0..5, so 0 is
 // black and 215 white. Indices 216..235 are the greys round(k * 10.2) for k = 1..24 without the
 // multiples of 5, i.e. four greys evenly between each pair of neighbouring cube greys.
-const std::array<Rgb, 236>& CubePalette();
+const std::array<TRgb, 236>& CubePalette();
 constexpr std::uint8_t CubeIndex(int r, int g, int b) {
     return static_cast<std::uint8_t>(36 * r + 6 * g + b);
 }
@@ -49,10 +49,10 @@ constexpr std::uint8_t CubeIndex(int r, int g, int b) {
 // Uncompressed Windows bitmap files, rows bottom-up, each row padded to 4 bytes. All three throw
 // std::invalid_argument for an empty picture or a pixel index outside the palette.
 // 1 bit per pixel, palette black (index 0) and white (index 1).
-std::vector<std::uint8_t> WriteBmp1(const Bitmap& bitmap);
-// 4 bits per pixel with StandardPalette(); pixel values are StandardColour indices.
-std::vector<std::uint8_t> WriteBmp4(const IndexedImage& image);
+std::vector<std::uint8_t> WriteBmp1(const TBitmap& bitmap);
+// 4 bits per pixel with StandardPalette(); pixel values are TStandardColour indices.
+std::vector<std::uint8_t> WriteBmp4(const TIndexedImage& image);
 // 8 bits per pixel with CubePalette().
-std::vector<std::uint8_t> WriteBmp8(const IndexedImage& image);
+std::vector<std::uint8_t> WriteBmp8(const TIndexedImage& image);
 
 } // namespace kubrix::drawing

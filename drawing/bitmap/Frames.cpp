@@ -6,28 +6,28 @@ namespace kubrix::drawing {
 
 namespace {
 
-struct Line {
+struct TLine {
     bool Horizontal;
     int At;    // the row of a horizontal line, the column of a vertical one
     int First; // first and last column (or row), both inclusive
     int Last;
 };
 
-void DrawLine(Bitmap& bitmap, const Line& line) {
+void DrawLine(TBitmap& bitmap, const TLine& line) {
     for (int i = line.First; i <= line.Last; ++i) {
         line.Horizontal ? bitmap.SetBlack(i, line.At) : bitmap.SetBlack(line.At, i);
     }
 }
 
 // A square border around the inner lines.
-Bitmap Frame(int size, std::initializer_list<Line> inner) {
-    Bitmap bitmap(size, size);
+TBitmap Frame(int size, std::initializer_list<TLine> inner) {
+    TBitmap bitmap(size, size);
     const int last = size - 1;
-    for (const Line& line : {Line{true, 0, 0, last}, Line{true, last, 0, last},
-                             Line{false, 0, 0, last}, Line{false, last, 0, last}}) {
+    for (const TLine& line : {TLine{true, 0, 0, last}, TLine{true, last, 0, last},
+                              TLine{false, 0, 0, last}, TLine{false, last, 0, last}}) {
         DrawLine(bitmap, line);
     }
-    for (const Line& line : inner) {
+    for (const TLine& line : inner) {
         DrawLine(bitmap, line);
     }
     return bitmap;
@@ -35,15 +35,15 @@ Bitmap Frame(int size, std::initializer_list<Line> inner) {
 
 } // namespace
 
-Bitmap PlainFrame() {
+TBitmap PlainFrame() {
     return Frame(230, {});
 }
 
-Bitmap AxisFrame() {
+TBitmap AxisFrame() {
     return Frame(290, {{true, 143, 10, 279}});
 }
 
-Bitmap CrossFrame() {
+TBitmap CrossFrame() {
     return Frame(290, {{true, 174, 6, 283}, {false, 145, 6, 283}});
 }
 

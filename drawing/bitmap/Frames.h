@@ -5,8 +5,8 @@
 namespace kubrix::drawing {
 
 // The three frame drawings behind and inside the view pictures.
-Bitmap PlainFrame(); // 230x230 border
-Bitmap AxisFrame();  // 290x290 border and the horizontal axis line
-Bitmap CrossFrame(); // 290x290 border and the axis cross
+TBitmap PlainFrame(); // 230x230 border
+TBitmap AxisFrame();  // 290x290 border and the horizontal axis line
+TBitmap CrossFrame(); // 290x290 border and the axis cross
 
 } // namespace kubrix::drawing

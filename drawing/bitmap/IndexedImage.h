@@ -7,9 +7,9 @@
 namespace kubrix::drawing {
 
 // A palette picture: one palette index per pixel. Pixel (0, 0) is the top-left corner.
-class IndexedImage {
+class TIndexedImage {
 public:
-    IndexedImage(int width, int height, std::uint8_t fill = 0)
+    TIndexedImage(int width, int height, std::uint8_t fill = 0)
         : width_(width), height_(height),
           pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
@@ -19,7 +19,7 @@ public:
     void Set(int x, int y, std::uint8_t index) { pixels_[Index(x, y)] = index; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    bool operator==(const IndexedImage&) const = default;
+    bool operator==(const TIndexedImage&) const = default;
 
 private:
     std::size_t Index(int x, int y) const {

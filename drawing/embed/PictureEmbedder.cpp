@@ -75,9 +75,9 @@ void WriteBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-void CheckPictures(std::span<const EmbeddedPicture> pictures) {
+void CheckPictures(std::span<const TEmbeddedPicture> pictures) {
     std::set<std::pair<std::string_view, std::string_view>> seen;
-    for (const EmbeddedPicture& picture : pictures) {
+    for (const TEmbeddedPicture& picture : pictures) {
         const std::string where = picture.WindowClass + "/" + picture.Name;
         if (picture.WindowClass.empty() || picture.Name.empty() || picture.Bmp.empty()) {
             throw std::invalid_argument("picture '" + where + "' lacks a window, name or bytes");
@@ -121,8 +121,8 @@ void WriteFile(const std::filesystem::path& path, const char* data, std::size_t 
 
 } // namespace
 
-std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures, std::string_view functionName,
-                           std::string_view header) {
+std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,
+                           std::string_view functionName, std::string_view header) {
     const auto [space, name] = SplitFunctionName(functionName);
     CheckPictures(pictures);
 
@@ -136,7 +136,7 @@ std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures, std::strin
         // content -> array number; a string key because GCC 12 at -O3 warns falsely on
         // comparing byte vectors
         std::unordered_map<std::string, std::size_t> arrays;
-        for (const EmbeddedPicture& picture : pictures) {
+        for (const TEmbeddedPicture& picture : pictures) {
             const auto [found, added] = arrays.try_emplace(
                 std::string(picture.Bmp.begin(), picture.Bmp.end()), arrays.size());
             arrayOf.push_back(found->second);
@@ -177,10 +177,10 @@ void WriteFileIfChanged(const std::filesystem::path& path, std::string_view text
     WriteFile(path, text.data(), text.size());
 }
 
-void ExportPictures(std::span<const EmbeddedPicture> pictures, const std::filesystem::path& dir) {
+void ExportPictures(std::span<const TEmbeddedPicture> pictures, const std::filesystem::path& dir) {
     CheckPictures(pictures);
     std::set<std::string> files; // as a case-insensitive file system sees them
-    for (const EmbeddedPicture& picture : pictures) {
+    for (const TEmbeddedPicture& picture : pictures) {
         CheckFileName(picture.WindowClass);
         CheckFileName(picture.Name);
         if (!files.insert(AsciiLower(picture.WindowClass + "/" + picture.Name)).second) {
@@ -188,7 +188,7 @@ void ExportPictures(std::span<const EmbeddedPicture> pictures, const std::filesy
                                         " and another would share one file");
         }
     }
-    for (const EmbeddedPicture& picture : pictures) {
+    for (const TEmbeddedPicture& picture : pictures) {
         const std::filesystem::path folder = dir / picture.WindowClass;
         std::filesystem::create_directories(folder);
         WriteFile(folder / (picture.Name + ".bmp"),

@@ -10,7 +10,7 @@
 namespace kubrix::drawing {
 
 // One picture of a program: the BMP bytes shown by control `Name` of window `WindowClass`.
-struct EmbeddedPicture {
+struct TEmbeddedPicture {
     std::string WindowClass;
     std::string Name;
     std::vector<std::uint8_t> Bmp;
@@ -23,8 +23,8 @@ struct EmbeddedPicture {
 // reads. Identical byte arrays are stored once. The same input gives the same text. Throws
 // std::invalid_argument for an invalid function name, an empty window class or name, or a
 // window class and name given twice.
-std::string EmbeddedSource(std::span<const EmbeddedPicture> pictures, std::string_view functionName,
-                           std::string_view header);
+std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,
+                           std::string_view functionName, std::string_view header);
 
 // Writes `text` to `path` unless the file already holds exactly that text, so that a rerun of a
 // generator does not trigger a rebuild. Throws std::runtime_error when the file cannot be written.
@@ -34,6 +34,6 @@ void WriteFileIfChanged(const std::filesystem::path& path, std::string_view text
 // std::invalid_argument for a window class or name that is not a plain file name, or for two
 // pictures whose files would coincide (also on a case-insensitive file system), and
 // std::runtime_error when a file cannot be written.
-void ExportPictures(std::span<const EmbeddedPicture> pictures, const std::filesystem::path& dir);
+void ExportPictures(std::span<const TEmbeddedPicture> pictures, const std::filesystem::path& dir);
 
 } // namespace kubrix::drawing

@@ -15,7 +15,7 @@ namespace kubrix::drawing {
 // A wedge is the half of a cell below a plane through two opposite cell edges. It is named by
 // the two directions its sloped face looks toward: U (+z), D (-z), F (-y), B (+y), L (-x),
 // R (+x). UF is a ramp rising toward the back.
-enum class Cell : std::uint8_t {
+enum class TCell : std::uint8_t {
     Empty,
     Cube,
     UF,
@@ -35,52 +35,52 @@ enum class Cell : std::uint8_t {
 inline constexpr int kCellKinds = 14;
 
 // Two-character code of the catalogue text: "..", "##", "UF", ...
-std::string_view CellCode(Cell cell);
-std::optional<Cell> CellFromCode(std::string_view code);
+std::string_view CellCode(TCell cell);
+std::optional<TCell> CellFromCode(std::string_view code);
 
-bool IsWedge(Cell cell);
+bool IsWedge(TCell cell);
 // Outward normal of a wedge's sloped face, e.g. UF -> (0, -1, 1); zero for Empty and Cube.
-std::array<int, 3> SlopeNormal(Cell cell);
+std::array<int, 3> SlopeNormal(TCell cell);
 // The same wedge seen in a mirror x -> -x (L and R swapped).
-Cell MirroredCell(Cell cell);
+TCell MirroredCell(TCell cell);
 
-struct Body {
-    std::string name;
-    int sizeX = 0;
-    int sizeY = 0;
-    int sizeZ = 0;
-    std::vector<Cell> cells; // x fastest, then y, then z
+struct TBody {
+    std::string Name;
+    int SizeX = 0;
+    int SizeY = 0;
+    int SizeZ = 0;
+    std::vector<TCell> Cells; // x fastest, then y, then z
 
     // Cells outside the grid are empty.
-    Cell At(int x, int y, int z) const;
+    TCell At(int x, int y, int z) const;
     bool Contains(int x, int y, int z) const;
-    void Set(int x, int y, int z, Cell cell); // throws std::out_of_range outside the grid
+    void Set(int x, int y, int z, TCell cell); // throws std::out_of_range outside the grid
 
-    bool operator==(const Body&) const = default;
+    bool operator==(const TBody&) const = default;
 };
 
 // An all-empty body of the given grid size.
-Body MakeBody(std::string name, int sizeX, int sizeY, int sizeZ);
+TBody MakeBody(std::string name, int sizeX, int sizeY, int sizeZ);
 
 // Mirror image in x; the name is kept.
-Body Mirrored(const Body& body);
+TBody Mirrored(const TBody& body);
 // A copy with one cell replaced (for near-miss variants); throws std::out_of_range outside.
-Body WithCell(const Body& body, int x, int y, int z, Cell cell);
+TBody WithCell(const TBody& body, int x, int y, int z, TCell cell);
 // A copy under another name.
-Body Renamed(const Body& body, std::string name);
+TBody Renamed(const TBody& body, std::string name);
 
-// Box of the non-empty cells, in cell units: [minX, maxX) x [minY, maxY) x [minZ, maxZ).
-struct CellBox {
-    int minX = 0, minY = 0, minZ = 0;
-    int maxX = 0, maxY = 0, maxZ = 0;
-    bool IsEmpty() const { return maxX <= minX; }
-    bool operator==(const CellBox&) const = default;
+// Box of the non-empty cells, in cell units: [MinX, MaxX) x [MinY, MaxY) x [MinZ, MaxZ).
+struct TCellBox {
+    int MinX = 0, MinY = 0, MinZ = 0;
+    int MaxX = 0, MaxY = 0, MaxZ = 0;
+    bool IsEmpty() const { return MaxX <= MinX; }
+    bool operator==(const TCellBox&) const = default;
 };
-CellBox OccupiedBox(const Body& body);
+TCellBox OccupiedBox(const TBody& body);
 
 // What keeps a body from being a valid catalogue body: empty, not resting on the ground
 // (no cell in z = 0), or not connected (cells connect only through a shared face area > 0).
 // Empty string when the body is fine.
-std::string BodyDefect(const Body& body);
+std::string BodyDefect(const TBody& body);
 
 } // namespace kubrix::drawing

@@ -47,18 +47,18 @@ std::string_view WithoutComment(std::string_view line) {
     return line.substr(first, last - first + 1);
 }
 
-struct PendingBody {
-    std::string name;
-    int line = 0;
-    std::vector<std::vector<std::vector<Cell>>> layers; // layer, row (back first), x
-    std::vector<int> layerLines;
+struct TPendingBody {
+    std::string Name;
+    int Line = 0;
+    std::vector<std::vector<std::vector<TCell>>> Layers; // layer, row (back first), x
+    std::vector<int> LayerLines;
 };
 
-class Parser {
+class TParser {
 public:
-    Parser(std::istream& in, std::string fileName) : in_(in), fileName_(std::move(fileName)) {}
+    TParser(std::istream& in, std::string fileName) : in_(in), fileName_(std::move(fileName)) {}
 
-    std::vector<Body> Run() {
+    std::vector<TBody> Run() {
         std::string text;
         while (std::getline(in_, text)) {
             ++line_;
@@ -74,9 +74,9 @@ private:
     [[noreturn]] void Fail(const std::string& what, int line = 0) const {
         std::string where = fileName_ + ":" + std::to_string(line ? line : line_) + ": ";
         if (body_) {
-            where += "body " + body_->name + ": ";
+            where += "body " + body_->Name + ": ";
         }
-        throw CatalogueError(where + what);
+        throw TCatalogueError(where + what);
     }
 
     void ParseLine(std::string_view content) {
@@ -108,14 +108,14 @@ private:
         if (tokens.size() != 2) {
             Fail("malformed body line (expected \"body NAME\")");
         }
-        body_ = PendingBody{std::string(tokens[1]), line_, {}, {}};
-        if (!names_.insert(body_->name).second) {
+        body_ = TPendingBody{std::string(tokens[1]), line_, {}, {}};
+        if (!names_.insert(body_->Name).second) {
             Fail("duplicate body name");
         }
     }
 
     void StartLayer(const std::vector<std::string_view>& tokens) {
-        const std::string expected = std::to_string(body_->layers.size() + 1);
+        const std::string expected = std::to_string(body_->Layers.size() + 1);
         if (tokens.size() != 2) {
             Fail("malformed layer line (expected \"layer " + expected + "\")");
         }
@@ -123,15 +123,15 @@ private:
             Fail("layer " + std::string(tokens[1]) + " where layer " + expected + " was expected");
         }
         CheckLastLayer();
-        body_->layers.emplace_back();
-        body_->layerLines.push_back(line_);
+        body_->Layers.emplace_back();
+        body_->LayerLines.push_back(line_);
     }
 
     void AddRow(std::string_view content, const std::vector<std::string_view>& tokens) {
-        if (body_->layers.empty()) {
+        if (body_->Layers.empty()) {
             Fail("row before the first layer line");
         }
-        std::vector<Cell> row;
+        std::vector<TCell> row;
         for (std::string_view token : tokens) {
             if (token.size() != 2) {
                 Fail("malformed row " + Quoted(content) +
@@ -146,27 +146,27 @@ private:
         if (content.size() != 3 * tokens.size() - 1) {
             Fail("malformed row " + Quoted(content) + " (cells are separated by single spaces)");
         }
-        const auto& first = body_->layers.front();
+        const auto& first = body_->Layers.front();
         const std::size_t columns = first.empty() ? row.size() : first.front().size();
         if (row.size() != columns) {
             Fail("ragged row: " + std::to_string(row.size()) + " cells where the body has " +
                  std::to_string(columns));
         }
-        body_->layers.back().push_back(std::move(row));
+        body_->Layers.back().push_back(std::move(row));
     }
 
     void CheckLastLayer() const {
-        if (body_->layers.empty()) {
+        if (body_->Layers.empty()) {
             return;
         }
-        const std::size_t rows = body_->layers.back().size();
-        const int line = body_->layerLines.back();
+        const std::size_t rows = body_->Layers.back().size();
+        const int line = body_->LayerLines.back();
         if (rows == 0) {
-            Fail("layer " + std::to_string(body_->layers.size()) + " has no rows", line);
+            Fail("layer " + std::to_string(body_->Layers.size()) + " has no rows", line);
         }
-        const std::size_t expected = body_->layers.front().size();
+        const std::size_t expected = body_->Layers.front().size();
         if (rows != expected) {
-            Fail("ragged layers: layer " + std::to_string(body_->layers.size()) + " has " +
+            Fail("ragged layers: layer " + std::to_string(body_->Layers.size()) + " has " +
                      std::to_string(rows) + " rows, layer 1 has " + std::to_string(expected),
                  line);
         }
@@ -174,11 +174,11 @@ private:
 
     void EndBody() {
         CheckLastLayer();
-        const auto& layers = body_->layers;
+        const auto& layers = body_->Layers;
         const int sizeZ = static_cast<int>(layers.size());
         const int sizeY = layers.empty() ? 0 : static_cast<int>(layers.front().size());
         const int sizeX = sizeY == 0 ? 0 : static_cast<int>(layers.front().front().size());
-        Body body = MakeBody(body_->name, sizeX, sizeY, sizeZ);
+        TBody body = MakeBody(body_->Name, sizeX, sizeY, sizeZ);
         for (int z = 0; z < sizeZ; ++z) {
             for (int row = 0; row < sizeY; ++row) {
                 for (int x = 0; x < sizeX; ++x) {
@@ -190,7 +190,7 @@ private:
         }
         const std::string defect = BodyDefect(body);
         if (!defect.empty()) {
-            Fail(defect, body_->line);
+            Fail(defect, body_->Line);
         }
         bodies_.push_back(std::move(body));
         body_.reset();
@@ -199,33 +199,33 @@ private:
     std::istream& in_;
     std::string fileName_;
     int line_ = 0;
-    std::optional<PendingBody> body_;
+    std::optional<TPendingBody> body_;
     std::set<std::string> names_;
-    std::vector<Body> bodies_;
+    std::vector<TBody> bodies_;
 };
 
 } // namespace
 
-std::vector<Body> ParseCatalogue(std::istream& in, const std::string& fileName) {
-    return Parser(in, fileName).Run();
+std::vector<TBody> ParseCatalogue(std::istream& in, const std::string& fileName) {
+    return TParser(in, fileName).Run();
 }
 
-std::vector<Body> ParseCatalogueFile(const std::string& path) {
+std::vector<TBody> ParseCatalogueFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        throw CatalogueError(path + ": cannot open the catalogue");
+        throw TCatalogueError(path + ": cannot open the catalogue");
     }
     return ParseCatalogue(in, path);
 }
 
-std::string FormatBody(const Body& body) {
+std::string FormatBody(const TBody& body) {
     std::ostringstream out;
-    out << "body " << body.name << "\n";
-    for (int z = 0; z < body.sizeZ; ++z) {
+    out << "body " << body.Name << "\n";
+    for (int z = 0; z < body.SizeZ; ++z) {
         out << "layer " << z + 1 << "\n";
-        for (int y = body.sizeY - 1; y >= 0; --y) {
+        for (int y = body.SizeY - 1; y >= 0; --y) {
             out << " ";
-            for (int x = 0; x < body.sizeX; ++x) {
+            for (int x = 0; x < body.SizeX; ++x) {
                 out << " " << CellCode(body.At(x, y, z));
             }
             out << "\n";

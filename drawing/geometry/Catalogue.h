@@ -11,7 +11,7 @@ namespace kubrix::drawing {
 
 // Message form: "FILE:LINE: body NAME: what is wrong" (without "body NAME: " for lines
 // outside any body).
-class CatalogueError : public std::runtime_error {
+class TCatalogueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -29,10 +29,10 @@ public:
 //
 // Every layer of a body has the same number of rows and columns. Bodies come back in file
 // order and each satisfies BodyDefect(body).empty().
-std::vector<Body> ParseCatalogue(std::istream& in, const std::string& fileName);
-std::vector<Body> ParseCatalogueFile(const std::string& path);
+std::vector<TBody> ParseCatalogue(std::istream& in, const std::string& fileName);
+std::vector<TBody> ParseCatalogueFile(const std::string& path);
 
 // The body in catalogue text, back row first; ParseCatalogue reads it back to an equal body.
-std::string FormatBody(const Body& body);
+std::string FormatBody(const TBody& body);
 
 } // namespace kubrix::drawing

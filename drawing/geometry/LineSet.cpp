@@ -10,31 +10,31 @@ namespace {
 
 // A line in the plane by its primitive integer direction (a, b), pointing toward increasing x
 // (or y when vertical), and c = a * y - b * x. Points on it are placed by tau = a * x + b * y.
-struct LineKey {
-    std::int64_t a;
-    std::int64_t b;
-    Rational c;
-    bool operator<(const LineKey& o) const {
-        if (a != o.a) {
-            return a < o.a;
+struct TLineKey {
+    std::int64_t A;
+    std::int64_t B;
+    TRational C;
+    bool operator<(const TLineKey& o) const {
+        if (A != o.A) {
+            return A < o.A;
         }
-        return b != o.b ? b < o.b : c < o.c;
+        return B != o.B ? B < o.B : C < o.C;
     }
 };
 
-struct Interval {
-    Rational from;
-    Rational to;
+struct TInterval {
+    TRational From;
+    TRational To;
 };
 
-struct Runs {
-    std::vector<Interval> visible;
-    std::vector<Interval> hidden;
+struct TRuns {
+    std::vector<TInterval> Visible;
+    std::vector<TInterval> Hidden;
 };
 
-LineKey KeyOf(const Point2& p, const Point2& q) {
-    const Rational dx = q.x - p.x;
-    const Rational dy = q.y - p.y;
+TLineKey KeyOf(const TPoint2& p, const TPoint2& q) {
+    const TRational dx = q.X - p.X;
+    const TRational dy = q.Y - p.Y;
     std::int64_t a = dx.Num() * dy.Den();
     std::int64_t b = dy.Num() * dx.Den();
     const std::int64_t g = std::gcd(a, b);
@@ -44,27 +44,27 @@ LineKey KeyOf(const Point2& p, const Point2& q) {
         a = -a;
         b = -b;
     }
-    return {a, b, Rational(a) * p.y - Rational(b) * p.x};
+    return {a, b, TRational(a) * p.Y - TRational(b) * p.X};
 }
 
-Rational Tau(const LineKey& key, const Point2& p) {
-    return Rational(key.a) * p.x + Rational(key.b) * p.y;
+TRational Tau(const TLineKey& key, const TPoint2& p) {
+    return TRational(key.A) * p.X + TRational(key.B) * p.Y;
 }
 
-Point2 PointAt(const LineKey& key, const Rational& tau) {
-    const Rational norm(key.a * key.a + key.b * key.b);
-    return {(Rational(key.a) * tau - Rational(key.b) * key.c) / norm,
-            (Rational(key.b) * tau + Rational(key.a) * key.c) / norm};
+TPoint2 PointAt(const TLineKey& key, const TRational& tau) {
+    const TRational norm(key.A * key.A + key.B * key.B);
+    return {(TRational(key.A) * tau - TRational(key.B) * key.C) / norm,
+            (TRational(key.B) * tau + TRational(key.A) * key.C) / norm};
 }
 
 // Union of intervals; touching intervals join into one run.
-std::vector<Interval> Union(std::vector<Interval> intervals) {
+std::vector<TInterval> Union(std::vector<TInterval> intervals) {
     std::sort(intervals.begin(), intervals.end(),
-              [](const Interval& l, const Interval& r) { return l.from < r.from; });
-    std::vector<Interval> merged;
+              [](const TInterval& l, const TInterval& r) { return l.From < r.From; });
+    std::vector<TInterval> merged;
     for (const auto& i : intervals) {
-        if (!merged.empty() && i.from <= merged.back().to) {
-            merged.back().to = std::max(merged.back().to, i.to);
+        if (!merged.empty() && i.From <= merged.back().To) {
+            merged.back().To = std::max(merged.back().To, i.To);
         } else {
             merged.push_back(i);
         }
@@ -73,22 +73,22 @@ std::vector<Interval> Union(std::vector<Interval> intervals) {
 }
 
 // Parts of the (disjoint, sorted) hidden runs that no visible run covers.
-std::vector<Interval> Subtract(const std::vector<Interval>& hidden,
-                               const std::vector<Interval>& visible) {
-    std::vector<Interval> rest;
+std::vector<TInterval> Subtract(const std::vector<TInterval>& hidden,
+                                const std::vector<TInterval>& visible) {
+    std::vector<TInterval> rest;
     for (const auto& h : hidden) {
-        Rational start = h.from;
+        TRational start = h.From;
         for (const auto& v : visible) {
-            if (v.to <= start || v.from >= h.to) {
+            if (v.To <= start || v.From >= h.To) {
                 continue;
             }
-            if (v.from > start) {
-                rest.push_back({start, v.from});
+            if (v.From > start) {
+                rest.push_back({start, v.From});
             }
-            start = std::max(start, v.to);
+            start = std::max(start, v.To);
         }
-        if (start < h.to) {
-            rest.push_back({start, h.to});
+        if (start < h.To) {
+            rest.push_back({start, h.To});
         }
     }
     return rest;
@@ -96,32 +96,32 @@ std::vector<Interval> Subtract(const std::vector<Interval>& hidden,
 
 } // namespace
 
-std::string ToString(const Line2& line) {
-    return std::string(line.style == LineStyle::Visible ? "visible " : "hidden ") + "(" +
-           line.from.x.ToString() + ", " + line.from.y.ToString() + ")-(" + line.to.x.ToString() +
-           ", " + line.to.y.ToString() + ")";
+std::string ToString(const TLine2& line) {
+    return std::string(line.Style == TLineStyle::Visible ? "visible " : "hidden ") + "(" +
+           line.From.X.ToString() + ", " + line.From.Y.ToString() + ")-(" + line.To.X.ToString() +
+           ", " + line.To.Y.ToString() + ")";
 }
 
-std::vector<Line2> MergeLines(const std::vector<Line2>& pieces) {
-    std::map<LineKey, Runs> lines;
+std::vector<TLine2> MergeLines(const std::vector<TLine2>& pieces) {
+    std::map<TLineKey, TRuns> lines;
     for (const auto& piece : pieces) {
-        if (piece.from == piece.to) {
+        if (piece.From == piece.To) {
             continue;
         }
-        const LineKey key = KeyOf(piece.from, piece.to);
-        const Rational t0 = Tau(key, piece.from);
-        const Rational t1 = Tau(key, piece.to);
-        auto& runs = piece.style == LineStyle::Visible ? lines[key].visible : lines[key].hidden;
+        const TLineKey key = KeyOf(piece.From, piece.To);
+        const TRational t0 = Tau(key, piece.From);
+        const TRational t1 = Tau(key, piece.To);
+        auto& runs = piece.Style == TLineStyle::Visible ? lines[key].Visible : lines[key].Hidden;
         runs.push_back({std::min(t0, t1), std::max(t0, t1)});
     }
-    std::vector<Line2> result;
+    std::vector<TLine2> result;
     for (auto& [key, runs] : lines) {
-        const auto visible = Union(runs.visible);
+        const auto visible = Union(runs.Visible);
         for (const auto& i : visible) {
-            result.push_back({PointAt(key, i.from), PointAt(key, i.to), LineStyle::Visible});
+            result.push_back({PointAt(key, i.From), PointAt(key, i.To), TLineStyle::Visible});
         }
-        for (const auto& i : Subtract(Union(runs.hidden), visible)) {
-            result.push_back({PointAt(key, i.from), PointAt(key, i.to), LineStyle::Hidden});
+        for (const auto& i : Subtract(Union(runs.Hidden), visible)) {
+            result.push_back({PointAt(key, i.From), PointAt(key, i.To), TLineStyle::Hidden});
         }
     }
     std::sort(result.begin(), result.end());

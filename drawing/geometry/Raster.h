@@ -3,6 +3,7 @@
 #include "drawing/bitmap/Bitmap.h"
 #include "drawing/geometry/LineSet.h"
 
+#include <functional>
 #include <vector>
 
 namespace kubrix::drawing {
@@ -12,22 +13,26 @@ namespace kubrix::drawing {
 inline constexpr int kDashOn = 4;
 inline constexpr int kDashOff = 3;
 
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Pixel&) const = default;
-    bool operator<(const Pixel& o) const { return x != o.x ? x < o.x : y < o.y; }
+struct TPixel {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPixel&) const = default;
+    bool operator<(const TPixel& o) const { return X != o.X ? X < o.X : Y < o.Y; }
 };
 
 // Rounds each coordinate to the nearest pixel, exact halves toward +infinity.
-Pixel RoundToPixel(const Point2& point);
+TPixel RoundToPixel(const TPoint2& point);
 
-// One-pixel line by integer Bresenham, always stepped from the smaller endpoint, so a line
-// gives the same pixels whichever way round it is passed. Pixels outside the bitmap are
-// skipped.
-void DrawLine(Bitmap& bitmap, Pixel a, Pixel b, LineStyle style);
+// The pixels of a one-pixel line by integer Bresenham, always stepped from the smaller endpoint,
+// so a line gives the same pixels whichever way round it is passed. `plot` gets each pixel and
+// its step from that endpoint (0 there), in order.
+void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int step)>& plot);
+
+// The line of WalkLine in black, dashed from the smaller endpoint when hidden. Pixels outside
+// the bitmap are skipped.
+void DrawLine(TBitmap& bitmap, TPixel a, TPixel b, TLineStyle style);
 
 // Draws hidden lines first, then visible ones over them.
-void DrawLines(Bitmap& bitmap, const std::vector<Line2>& lines);
+void DrawLines(TBitmap& bitmap, const std::vector<TLine2>& lines);
 
 } // namespace kubrix::drawing

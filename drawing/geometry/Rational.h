@@ -8,11 +8,11 @@ namespace kubrix::drawing {
 // An exact fraction in lowest terms with a positive denominator. All drawing geometry lives on
 // a grid, so every split point is rational and no epsilon is ever needed. Arithmetic throws
 // std::overflow_error rather than wrapping silently.
-class Rational {
+class TRational {
 public:
-    constexpr Rational() = default;
-    constexpr Rational(std::int64_t value) : num_(value) {}
-    Rational(std::int64_t num, std::int64_t den);
+    constexpr TRational() = default;
+    constexpr TRational(std::int64_t value) : num_(value) {}
+    TRational(std::int64_t num, std::int64_t den);
 
     std::int64_t Num() const { return num_; }
     std::int64_t Den() const { return den_; }
@@ -23,19 +23,19 @@ public:
     // Nearest integer, exact halves rounded up (toward +infinity).
     std::int64_t RoundHalfUp() const;
 
-    friend Rational operator+(const Rational& a, const Rational& b);
-    friend Rational operator-(const Rational& a, const Rational& b);
-    friend Rational operator*(const Rational& a, const Rational& b);
-    friend Rational operator/(const Rational& a, const Rational& b);
-    Rational operator-() const;
-    Rational& operator+=(const Rational& b) { return *this = *this + b; }
-    Rational& operator-=(const Rational& b) { return *this = *this - b; }
+    friend TRational operator+(const TRational& a, const TRational& b);
+    friend TRational operator-(const TRational& a, const TRational& b);
+    friend TRational operator*(const TRational& a, const TRational& b);
+    friend TRational operator/(const TRational& a, const TRational& b);
+    TRational operator-() const;
+    TRational& operator+=(const TRational& b) { return *this = *this + b; }
+    TRational& operator-=(const TRational& b) { return *this = *this - b; }
 
-    friend bool operator==(const Rational&, const Rational&) = default;
-    friend bool operator<(const Rational& a, const Rational& b);
-    friend bool operator>(const Rational& a, const Rational& b) { return b < a; }
-    friend bool operator<=(const Rational& a, const Rational& b) { return !(b < a); }
-    friend bool operator>=(const Rational& a, const Rational& b) { return !(a < b); }
+    friend bool operator==(const TRational&, const TRational&) = default;
+    friend bool operator<(const TRational& a, const TRational& b);
+    friend bool operator>(const TRational& a, const TRational& b) { return b < a; }
+    friend bool operator<=(const TRational& a, const TRational& b) { return !(b < a); }
+    friend bool operator>=(const TRational& a, const TRational& b) { return !(a < b); }
 
     std::string ToString() const;
 
@@ -46,6 +46,6 @@ private:
 
 // The fraction with the smallest denominator strictly between a < b. Picking it instead of the
 // arithmetic mean keeps the numbers of repeated splitting small.
-Rational SimplestBetween(const Rational& a, const Rational& b);
+TRational SimplestBetween(const TRational& a, const TRational& b);
 
 } // namespace kubrix::drawing

@@ -4,6 +4,7 @@
 #include "drawing/geometry/Body.h"
 #include "drawing/geometry/FeatureEdges.h"
 #include "drawing/geometry/LineSet.h"
+#include "engine/rules/ViewKind.h"
 
 #include <array>
 #include <stdexcept>
@@ -11,68 +12,67 @@
 
 namespace kubrix::drawing {
 
+// Places a view of a body into a picture of Width x Height pixels.
+//
 // Aufriss: from the front, looking along +y; x to the right, z up.
 // Grundriss: from above; x to the right, the body's front at the bottom.
 // Kreuzriss: from the left, looking along +x; the body's front at the right, z up.
 // Frontalriss: oblique; front faces in true shape, one unit of depth drawn as the whole-pixel
-// offset (obliqueDx to the right, obliqueDy upwards).
-enum class ViewKind { Aufriss, Grundriss, Kreuzriss, Frontalriss };
-
-// Places a view of a body into a picture of width x height pixels.
+// offset (ObliqueDx to the right, ObliqueDy upwards).
 //
 // The drawing's box is the projection of the body's OccupiedBox, enclosed in the smallest
-// axis-parallel rectangle; (originX, originY) is the pixel of that rectangle's top-left corner,
+// axis-parallel rectangle; (OriginX, OriginY) is the pixel of that rectangle's top-left corner,
 // and DrawingSize gives its size. Picture x grows to the right, y downwards. A grid line at unit
-// coordinate u lies on pixel origin + u * unitPx, so a box of e cells spans e * unitPx + 1
+// coordinate u lies on pixel origin + u * UnitPx, so a box of e cells spans e * UnitPx + 1
 // pixels. Where the origin lies on the body's box:
-//   Aufriss      the left top edge (x = minX, z = maxZ)
-//   Grundriss    the left back edge (x = minX, y = maxY)
-//   Kreuzriss    the back top edge (y = maxY, z = maxZ)
-//   Frontalriss  with obliqueDy > 0 (depth receding upwards): the rectangle's top side touches the
+//   Aufriss      the left top edge (x = MinX, z = MaxZ)
+//   Grundriss    the left back edge (x = MinX, y = MaxY)
+//   Kreuzriss    the back top edge (y = MaxY, z = MaxZ)
+//   Frontalriss  with ObliqueDy > 0 (depth receding upwards): the rectangle's top side touches the
 //                back top edge; its left side touches the front left vertical edge when
-//                obliqueDx >= 0 and the back left vertical edge when obliqueDx < 0, so for
-//                obliqueDx < 0 the origin is the back left top corner itself.
-// In the Frontalriss a point (x, y, z) of the body lands obliqueDx * y pixels further right and
-// obliqueDy * y pixels further up than (x, 0, z). obliqueDx and obliqueDy only matter there.
-struct ViewSpec {
-    ViewKind kind = ViewKind::Aufriss;
-    int unitPx = 1;
-    int obliqueDx = 0;
-    int obliqueDy = 0;
-    int width = 0;
-    int height = 0;
-    int originX = 0;
-    int originY = 0;
+//                ObliqueDx >= 0 and the back left vertical edge when ObliqueDx < 0, so for
+//                ObliqueDx < 0 the origin is the back left top corner itself.
+// In the Frontalriss a point (x, y, z) of the body lands ObliqueDx * y pixels further right and
+// ObliqueDy * y pixels further up than (x, 0, z). ObliqueDx and ObliqueDy only matter there.
+struct TViewSpec {
+    TViewKind Kind = TViewKind::vkAufriss;
+    int UnitPx = 1;
+    int ObliqueDx = 0;
+    int ObliqueDy = 0;
+    int Width = 0;
+    int Height = 0;
+    int OriginX = 0;
+    int OriginY = 0;
 };
 
-class ViewError : public std::runtime_error {
+class TViewError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelSize&) const = default;
+struct TPixelSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TPixelSize&) const = default;
 };
 
 // Pixels the drawing's box needs (independent of width, height and origin).
-PixelSize DrawingSize(const Body& body, const ViewSpec& viewSpec);
+TPixelSize DrawingSize(const TBody& body, const TViewSpec& viewSpec);
 
 // The view as exact lines in picture pixels (origin applied), canonical (see MergeLines).
-std::vector<Line2> ViewLines(const Body& body, const ViewSpec& viewSpec);
+std::vector<TLine2> ViewLines(const TBody& body, const TViewSpec& viewSpec);
 
-// The view rasterised into a width x height picture. Throws ViewError naming the body when the
-// drawing's box does not fit the picture or unitPx is not positive.
-Bitmap RenderView(const Body& body, const ViewSpec& viewSpec);
+// The view rasterised into a width x height picture. Throws TViewError naming the body when the
+// drawing's box does not fit the picture or UnitPx is not positive.
+TBitmap RenderView(const TBody& body, const TViewSpec& viewSpec);
 
 // Linear map from grid points to picture pixels (before the origin shift), y downwards, and the
 // viewing direction: the direction from the viewer into the scene, mapped to (0, 0).
-struct Projection {
-    std::array<int, 3> row0; // picture x = row0 . p
-    std::array<int, 3> row1; // picture y = row1 . p
-    std::array<int, 3> direction;
+struct TProjection {
+    std::array<int, 3> Row0; // picture x = Row0 . p
+    std::array<int, 3> Row1; // picture y = Row1 . p
+    std::array<int, 3> Direction;
 };
-Projection ProjectionFor(const ViewSpec& viewSpec);
+TProjection ProjectionFor(const TViewSpec& viewSpec);
 
 } // namespace kubrix::drawing

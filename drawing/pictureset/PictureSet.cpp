@@ -8,65 +8,65 @@
 
 namespace kubrix::drawing {
 
-std::string ToString(const PictureRef& ref) {
-    return ref.windowClass + "/" + ref.name;
+std::string ToString(const TPictureRef& ref) {
+    return ref.WindowClass + "/" + ref.Name;
 }
 
-std::string ToString(const SetFailure& failure) {
-    return failure.picture + ": " + failure.rule + ": " + failure.detail;
+std::string ToString(const TSetFailure& failure) {
+    return failure.Picture + ": " + failure.Rule + ": " + failure.Detail;
 }
 
-void PictureSet::Add(PictureSlot slot, std::variant<Bitmap, IndexedImage> image) {
-    if (Find(slot.ref) != nullptr) {
-        Fail({ToString(slot.ref), "name", "given twice"});
+void TPictureSet::Add(TPictureSlot slot, std::variant<TBitmap, TIndexedImage> image) {
+    if (Find(slot.Ref) != nullptr) {
+        Fail({ToString(slot.Ref), "name", "given twice"});
         return;
     }
     pictures_.push_back({std::move(slot), std::move(image)});
 }
 
-void PictureSet::AddDrawn(PictureSlot slot,
-                          const std::function<std::variant<Bitmap, IndexedImage>()>& draw) {
+void TPictureSet::AddDrawn(TPictureSlot slot,
+                           const std::function<std::variant<TBitmap, TIndexedImage>()>& draw) {
     try {
         Add(slot, draw());
-    } catch (const ViewError& error) {
+    } catch (const TViewError& error) {
         AddBlank(std::move(slot), "body extents", error.what());
     } catch (const std::exception& error) {
         AddBlank(std::move(slot), "drawing", error.what());
     }
 }
 
-void PictureSet::AddBlank(PictureSlot slot, const std::string& rule, const std::string& detail) {
-    Fail({ToString(slot.ref), rule, detail});
-    blanks_.push_back(slot.ref);
-    const int width = slot.width;
-    const int height = slot.height;
-    if (slot.format == PictureFormat::Mono) {
-        Add(std::move(slot), Bitmap(width, height));
+void TPictureSet::AddBlank(TPictureSlot slot, const std::string& rule, const std::string& detail) {
+    Fail({ToString(slot.Ref), rule, detail});
+    blanks_.push_back(slot.Ref);
+    const int width = slot.Width;
+    const int height = slot.Height;
+    if (slot.Format == TPictureFormat::Mono) {
+        Add(std::move(slot), TBitmap(width, height));
     } else {
-        Add(std::move(slot), IndexedImage(width, height));
+        Add(std::move(slot), TIndexedImage(width, height));
     }
 }
 
-bool PictureSet::DrawingFailed(const PictureRef& ref) const {
+bool TPictureSet::DrawingFailed(const TPictureRef& ref) const {
     return std::find(blanks_.begin(), blanks_.end(), ref) != blanks_.end();
 }
 
-void PictureSet::RequireSame(PictureRef a, PictureRef b) {
+void TPictureSet::RequireSame(TPictureRef a, TPictureRef b) {
     same_.emplace_back(std::move(a), std::move(b));
 }
 
-void PictureSet::RequireComposition(Composition composition) {
+void TPictureSet::RequireComposition(TComposition composition) {
     compositions_.push_back(std::move(composition));
 }
 
-void PictureSet::Fail(SetFailure failure) {
+void TPictureSet::Fail(TSetFailure failure) {
     failures_.push_back(std::move(failure));
 }
 
-const Picture* PictureSet::Find(const PictureRef& ref) const {
+const TPicture* TPictureSet::Find(const TPictureRef& ref) const {
     const auto found =
         std::find_if(pictures_.begin(), pictures_.end(),
-                     [&](const Picture& picture) { return picture.slot.ref == ref; });
+                     [&](const TPicture& picture) { return picture.Slot.Ref == ref; });
     return found == pictures_.end() ? nullptr : &*found;
 }
 

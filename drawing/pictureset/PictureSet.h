@@ -14,88 +14,88 @@ namespace kubrix::drawing {
 
 // How a picture is stored: the 1-bit view pictures and frames, the 4-bit 32x16 arrow glyphs,
 // the 8-bit start picture.
-enum class PictureFormat { Mono, Glyph, Start };
+enum class TPictureFormat { Mono, Glyph, Start };
 
 // A picture is named by its window class and the name of its picture control.
-struct PictureRef {
-    std::string windowClass;
-    std::string name;
-    auto operator<=>(const PictureRef&) const = default;
+struct TPictureRef {
+    std::string WindowClass;
+    std::string Name;
+    auto operator<=>(const TPictureRef&) const = default;
 };
-std::string ToString(const PictureRef& ref); // "TKX2GL/BR01A"
+std::string ToString(const TPictureRef& ref); // "TKX2GL/BR01A"
 
-// What the set requires of one picture. Pictures of one strip (a non-empty `strip`) are shown
+// What the set requires of one picture. Pictures of one strip (a non-empty `Strip`) are shown
 // one after the other as candidates and must differ clearly. Where the bodies of a strip may
-// share a view (`sharedViews`), identical pictures are one candidate, and only distinct ones
+// share a view (`SharedViews`), identical pictures are one candidate, and only distinct ones
 // must differ clearly.
-struct PictureSlot {
-    PictureRef ref;
-    PictureFormat format = PictureFormat::Mono;
-    int width = 0;
-    int height = 0;
-    std::string strip;
-    bool sharedViews = false;
+struct TPictureSlot {
+    TPictureRef Ref;
+    TPictureFormat Format = TPictureFormat::Mono;
+    int Width = 0;
+    int Height = 0;
+    std::string Strip;
+    bool SharedViews = false;
 };
 
-struct Picture {
-    PictureSlot slot;
-    std::variant<Bitmap, IndexedImage> image;
+struct TPicture {
+    TPictureSlot Slot;
+    std::variant<TBitmap, TIndexedImage> Image;
 };
 
 // A broken rule: which picture (or catalogue file), which rule, what is wrong.
-struct SetFailure {
-    std::string picture;
-    std::string rule;
-    std::string detail;
+struct TSetFailure {
+    std::string Picture;
+    std::string Rule;
+    std::string Detail;
 };
-std::string ToString(const SetFailure& failure); // "TKX2GL/BR01A: size: is 97x154, must be 96x154"
+std::string ToString(const TSetFailure& failure); // "TKX2GL/BR01A: size: is 97x154, must be 96x154"
 
-struct PlacedPart {
-    PictureRef part;
-    int left = 0;
-    int top = 0;
+struct TPlacedPart {
+    TPictureRef Part;
+    int Left = 0;
+    int Top = 0;
 };
 
-// `target` must equal `base` with every part drawn into it, black wins.
-struct Composition {
-    PictureRef target;
-    PictureRef base;
-    std::vector<PlacedPart> parts;
+// `Target` must equal `Base` with every part drawn into it, black wins.
+struct TComposition {
+    TPictureRef Target;
+    TPictureRef Base;
+    std::vector<TPlacedPart> Parts;
 };
 
 // Every picture of one program with the rules that tie pictures together, and the problems
 // met while drawing them. Filled by a program's set description, judged by CheckPictureSet.
-class PictureSet {
+class TPictureSet {
 public:
-    void Add(PictureSlot slot, std::variant<Bitmap, IndexedImage> image);
+    void Add(TPictureSlot slot, std::variant<TBitmap, TIndexedImage> image);
 
     // Adds the picture `draw` returns. When drawing fails (a body that does not fit its
     // picture), records a "body extents" (or "drawing") failure instead and adds a blank
     // picture of the slot's size, so that the rules between pictures still run.
-    void AddDrawn(PictureSlot slot,
-                  const std::function<std::variant<Bitmap, IndexedImage>()>& draw);
+    void AddDrawn(TPictureSlot slot,
+                  const std::function<std::variant<TBitmap, TIndexedImage>()>& draw);
 
     // Whether drawing `ref` failed: its blank stand-in is not judged by its own rules.
-    bool DrawingFailed(const PictureRef& ref) const;
+    bool DrawingFailed(const TPictureRef& ref) const;
 
-    void RequireSame(PictureRef a, PictureRef b);
-    void RequireComposition(Composition composition);
-    void Fail(SetFailure failure);
+    void RequireSame(TPictureRef a, TPictureRef b);
+    void RequireComposition(TComposition composition);
+    void Fail(TSetFailure failure);
 
-    const Picture* Find(const PictureRef& ref) const;
-    const std::vector<Picture>& Pictures() const { return pictures_; }
-    const std::vector<std::pair<PictureRef, PictureRef>>& SamePictures() const { return same_; }
-    const std::vector<Composition>& Compositions() const { return compositions_; }
-    const std::vector<SetFailure>& DrawingFailures() const { return failures_; }
+    const TPicture* Find(const TPictureRef& ref) const;
+    const std::vector<TPicture>& Pictures() const { return pictures_; }
+    const std::vector<std::pair<TPictureRef, TPictureRef>>& SamePictures() const { return same_; }
+    const std::vector<TComposition>& Compositions() const { return compositions_; }
+    const std::vector<TSetFailure>& DrawingFailures() const { return failures_; }
 
 private:
-    void AddBlank(PictureSlot slot, const std::string& rule, const std::string& detail);
+    void AddBlank(TPictureSlot slot, const std::string& rule, const std::string& detail);
 
-    std::vector<Picture> pictures_;
-    std::vector<std::pair<PictureRef, PictureRef>> same_;
-    std::vector<Composition> compositions_;
-    std::vector<SetFailure> failures_;
-    std::vector<PictureRef> blanks_;
+    std::vector<TPicture> pictures_;
+    std::vector<std::pair<TPictureRef, TPictureRef>> same_;
+    std::vector<TComposition> compositions_;
+    std::vector<TSetFailure> failures_;
+    std::vector<TPictureRef> blanks_;
 };
 
 } // namespace kubrix::drawing

@@ -12,17 +12,17 @@ namespace kubrix::drawing {
 
 namespace {
 
-struct Options {
-    std::string catalogue;
-    std::optional<std::filesystem::path> source;
-    std::optional<std::filesystem::path> exportDir;
+struct TOptions {
+    std::string Catalogue;
+    std::optional<std::filesystem::path> Source;
+    std::optional<std::filesystem::path> ExportDir;
 };
 
 constexpr const char* kUsage =
     "usage: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR]\n";
 
-std::optional<Options> ParseOptions(std::span<const std::string> args, std::ostream& err) {
-    Options options;
+std::optional<TOptions> ParseOptions(std::span<const std::string> args, std::ostream& err) {
+    TOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--check") {
@@ -35,14 +35,14 @@ std::optional<Options> ParseOptions(std::span<const std::string> args, std::ostr
         }
         const std::string& value = args[++i];
         if (arg == "--catalogue") {
-            options.catalogue = value;
+            options.Catalogue = value;
         } else if (arg == "--source") {
-            options.source = value;
+            options.Source = value;
         } else {
-            options.exportDir = value;
+            options.ExportDir = value;
         }
     }
-    if (options.catalogue.empty()) {
+    if (options.Catalogue.empty()) {
         err << "no catalogue given\n" << kUsage;
         return std::nullopt;
     }
@@ -51,35 +51,35 @@ std::optional<Options> ParseOptions(std::span<const std::string> args, std::ostr
 
 } // namespace
 
-int RunPictureSetTool(std::span<const std::string> args, const PictureSetProgram& program,
+int RunPictureSetTool(std::span<const std::string> args, const TPictureSetProgram& program,
                       std::ostream& out, std::ostream& err) {
-    const std::optional<Options> options = ParseOptions(args, err);
+    const std::optional<TOptions> options = ParseOptions(args, err);
     if (!options) {
         return 2;
     }
     try {
-        const std::vector<Body> bodies = ParseCatalogueFile(options->catalogue);
-        const PictureSet set = program.build(bodies);
-        const std::vector<SetFailure> failures = CheckPictureSet(set, program.rules);
-        for (const SetFailure& failure : failures) {
+        const std::vector<TBody> bodies = ParseCatalogueFile(options->Catalogue);
+        const TPictureSet set = program.Build(bodies);
+        const std::vector<TSetFailure> failures = CheckPictureSet(set, program.Rules);
+        for (const TSetFailure& failure : failures) {
             err << ToString(failure) << "\n";
         }
-        const std::vector<EmbeddedPicture> encoded = EncodePictureSet(set);
-        if (options->exportDir) {
-            ExportPictures(encoded, *options->exportDir);
-            out << encoded.size() << " pictures exported to " << options->exportDir->string()
+        const std::vector<TEmbeddedPicture> encoded = EncodePictureSet(set);
+        if (options->ExportDir) {
+            ExportPictures(encoded, *options->ExportDir);
+            out << encoded.size() << " pictures exported to " << options->ExportDir->string()
                 << "\n";
         }
         if (!failures.empty()) {
             err << failures.size() << " broken rule(s) in the pictures drawn from "
-                << options->catalogue << "\n";
+                << options->Catalogue << "\n";
             return 1;
         }
-        if (options->source) {
-            WriteFileIfChanged(*options->source,
-                               EmbeddedSource(encoded, program.functionName, program.header));
+        if (options->Source) {
+            WriteFileIfChanged(*options->Source,
+                               EmbeddedSource(encoded, program.FunctionName, program.Header));
         }
-        out << set.Pictures().size() << " pictures drawn from " << options->catalogue
+        out << set.Pictures().size() << " pictures drawn from " << options->Catalogue
             << ", every rule holds\n";
         return 0;
     } catch (const std::exception& error) {
@@ -88,7 +88,7 @@ int RunPictureSetTool(std::span<const std::string> args, const PictureSetProgram
     }
 }
 
-int PictureSetToolMain(int argc, char** argv, const PictureSetProgram& program) {
+int PictureSetToolMain(int argc, char** argv, const TPictureSetProgram& program) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return RunPictureSetTool(args, program, std::cout, std::cerr);
 }

@@ -14,11 +14,11 @@ namespace kubrix::drawing {
 
 // What a program adds to the generic tool: how its set is drawn from its catalogue, the rules'
 // parameters and the name of the generated function.
-struct PictureSetProgram {
-    std::string functionName; // e.g. "kubrix::Kubrix2Pictures"
-    std::string header;       // declares it, e.g. "program2/pictures/Kubrix2Pictures.h"
-    SetRules rules;
-    std::function<PictureSet(const std::vector<Body>&)> build;
+struct TPictureSetProgram {
+    std::string FunctionName; // e.g. "kubrix::Kubrix2Pictures"
+    std::string Header;       // declares it, e.g. "program2/pictures/Kubrix2Pictures.h"
+    TSetRules Rules;
+    std::function<TPictureSet(const std::vector<TBody>&)> Build;
 };
 
 // Command line: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR]
@@ -28,9 +28,9 @@ struct PictureSetProgram {
 // rule holds; --export writes DIR/<WindowClass>/<Name>.bmp even for a broken set, so that it can be
 // looked at. Returns 0 when every rule holds, 1 when the catalogue or a rule fails, 2 for a usage
 // error.
-int RunPictureSetTool(std::span<const std::string> args, const PictureSetProgram& program,
+int RunPictureSetTool(std::span<const std::string> args, const TPictureSetProgram& program,
                       std::ostream& out, std::ostream& err);
 
-int PictureSetToolMain(int argc, char** argv, const PictureSetProgram& program);
+int PictureSetToolMain(int argc, char** argv, const TPictureSetProgram& program);
 
 } // namespace kubrix::drawing

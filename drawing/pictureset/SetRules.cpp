@@ -28,64 +28,64 @@ std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
 }
 
 // What the written file says of itself, as far as the rules need it.
-struct BmpHeader {
-    std::uint32_t fileSize = 0;
-    std::uint32_t pixelOffset = 0;
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-    std::uint32_t compression = 0;
+struct TBmpHeader {
+    std::uint32_t FileSize = 0;
+    std::uint32_t PixelOffset = 0;
+    int Width = 0;
+    int Height = 0;
+    int BitsPerPixel = 0;
+    std::uint32_t Compression = 0;
 };
 
-std::optional<BmpHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
+std::optional<TBmpHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || ReadU32(bytes, 14) != 40) {
         return std::nullopt;
     }
-    BmpHeader header;
-    header.fileSize = ReadU32(bytes, 2);
-    header.pixelOffset = ReadU32(bytes, 10);
-    header.width = static_cast<std::int32_t>(ReadU32(bytes, 18));
-    header.height = static_cast<std::int32_t>(ReadU32(bytes, 22));
-    header.bitsPerPixel = ReadU16(bytes, 28);
-    header.compression = ReadU32(bytes, 30);
+    TBmpHeader header;
+    header.FileSize = ReadU32(bytes, 2);
+    header.PixelOffset = ReadU32(bytes, 10);
+    header.Width = static_cast<std::int32_t>(ReadU32(bytes, 18));
+    header.Height = static_cast<std::int32_t>(ReadU32(bytes, 22));
+    header.BitsPerPixel = ReadU16(bytes, 28);
+    header.Compression = ReadU32(bytes, 30);
     return header;
 }
 
-struct FormatRule {
-    const char* name;
-    int bitsPerPixel;
-    int paletteEntries;
+struct TFormatRule {
+    const char* Name;
+    int BitsPerPixel;
+    int PaletteEntries;
 };
 
-FormatRule RuleFor(PictureFormat format) {
+TFormatRule RuleFor(TPictureFormat format) {
     switch (format) {
-    case PictureFormat::Mono:
+    case TPictureFormat::Mono:
         return {"1-bit black and white", 1, 2};
-    case PictureFormat::Glyph:
+    case TPictureFormat::Glyph:
         return {"4-bit glyph", 4, 16};
-    case PictureFormat::Start:
+    case TPictureFormat::Start:
         return {"8-bit start picture", 8, 236};
     }
     return {"unknown", 0, 0};
 }
 
-struct Rgb8 {
-    std::uint8_t r, g, b;
-    bool operator==(const Rgb8&) const = default;
+struct TRgb8 {
+    std::uint8_t R, G, B;
+    bool operator==(const TRgb8&) const = default;
 };
 
-Rgb8 PaletteEntry(std::span<const std::uint8_t> bytes, std::size_t index) {
+TRgb8 PaletteEntry(std::span<const std::uint8_t> bytes, std::size_t index) {
     const std::size_t at = 54 + 4 * index;
     return {bytes[at + 2], bytes[at + 1], bytes[at]};
 }
 
 // The colour of the bottom-left pixel, the first pixel of the first stored row; none when its
 // index lies outside the palette.
-std::optional<Rgb8> BottomLeftColour(std::span<const std::uint8_t> bytes, const BmpHeader& header,
-                                     int paletteEntries) {
-    const std::uint8_t first = bytes[header.pixelOffset];
-    const int index = header.bitsPerPixel == 1   ? first >> 7
-                      : header.bitsPerPixel == 4 ? first >> 4
+std::optional<TRgb8> BottomLeftColour(std::span<const std::uint8_t> bytes, const TBmpHeader& header,
+                                      int paletteEntries) {
+    const std::uint8_t first = bytes[header.PixelOffset];
+    const int index = header.BitsPerPixel == 1   ? first >> 7
+                      : header.BitsPerPixel == 4 ? first >> 4
                                                  : first;
     if (index >= paletteEntries) {
         return std::nullopt;
@@ -94,64 +94,65 @@ std::optional<Rgb8> BottomLeftColour(std::span<const std::uint8_t> bytes, const 
 }
 
 // Size and format of one written picture; empty when both hold.
-std::vector<SetFailure> CheckFile(const PictureSlot& slot, std::span<const std::uint8_t> bytes) {
-    const std::string name = ToString(slot.ref);
-    const FormatRule rule = RuleFor(slot.format);
+std::vector<TSetFailure> CheckFile(const TPictureSlot& slot, std::span<const std::uint8_t> bytes) {
+    const std::string name = ToString(slot.Ref);
+    const TFormatRule rule = RuleFor(slot.Format);
     const auto header = ReadHeader(bytes);
     if (!header) {
         return {{name, "format", "not a Windows bitmap with a 40-byte information header"}};
     }
-    std::vector<SetFailure> failures;
-    if (header->width != slot.width || header->height != slot.height) {
+    std::vector<TSetFailure> failures;
+    if (header->Width != slot.Width || header->Height != slot.Height) {
         failures.push_back({name, "size",
-                            "is " + SizeText(header->width, header->height) + ", must be " +
-                                SizeText(slot.width, slot.height)});
+                            "is " + SizeText(header->Width, header->Height) + ", must be " +
+                                SizeText(slot.Width, slot.Height)});
     }
-    const std::size_t rowBytes = 4 * ((static_cast<std::size_t>(std::max(header->width, 0)) *
-                                           static_cast<std::size_t>(rule.bitsPerPixel) +
+    const std::size_t rowBytes = 4 * ((static_cast<std::size_t>(std::max(header->Width, 0)) *
+                                           static_cast<std::size_t>(rule.BitsPerPixel) +
                                        31) /
                                       32);
-    const std::size_t paletteEnd = 54 + 4 * static_cast<std::size_t>(rule.paletteEntries);
+    const std::size_t paletteEnd = 54 + 4 * static_cast<std::size_t>(rule.PaletteEntries);
     const std::size_t expectedSize =
-        paletteEnd + rowBytes * static_cast<std::size_t>(std::max(header->height, 0));
+        paletteEnd + rowBytes * static_cast<std::size_t>(std::max(header->Height, 0));
     std::string wrong;
-    if (header->bitsPerPixel != rule.bitsPerPixel || header->compression != 0) {
-        wrong = std::to_string(header->bitsPerPixel) + " bits per pixel" +
-                (header->compression != 0 ? ", compressed" : "");
-    } else if (header->width <= 0 || header->height <= 0) {
+    if (header->BitsPerPixel != rule.BitsPerPixel || header->Compression != 0) {
+        wrong = std::to_string(header->BitsPerPixel) + " bits per pixel" +
+                (header->Compression != 0 ? ", compressed" : "");
+    } else if (header->Width <= 0 || header->Height <= 0) {
         wrong = "no pixels, or rows not stored bottom-up";
-    } else if (header->pixelOffset != paletteEnd || header->fileSize != bytes.size() ||
+    } else if (header->PixelOffset != paletteEnd || header->FileSize != bytes.size() ||
                bytes.size() != expectedSize) {
         wrong = "file of " + std::to_string(bytes.size()) + " bytes, pixels at " +
-                std::to_string(header->pixelOffset) + " (a " + std::to_string(paletteEnd) +
+                std::to_string(header->PixelOffset) + " (a " + std::to_string(paletteEnd) +
                 "-byte header and " + std::to_string(expectedSize) + " bytes expected)";
-    } else if (slot.format == PictureFormat::Mono &&
-               (PaletteEntry(bytes, 0) != Rgb8{0, 0, 0} ||
-                PaletteEntry(bytes, 1) != Rgb8{255, 255, 255})) {
+    } else if (slot.Format == TPictureFormat::Mono &&
+               (PaletteEntry(bytes, 0) != TRgb8{0, 0, 0} ||
+                PaletteEntry(bytes, 1) != TRgb8{255, 255, 255})) {
         wrong = "palette is not black, white";
-    } else if (slot.format == PictureFormat::Glyph &&
-               BottomLeftColour(bytes, *header, rule.paletteEntries) != Rgb8{128, 128, 0}) {
+    } else if (slot.Format == TPictureFormat::Glyph &&
+               BottomLeftColour(bytes, *header, rule.PaletteEntries) != TRgb8{128, 128, 0}) {
         wrong = "bottom-left pixel (the transparent key) is not olive";
-    } else if (slot.format == PictureFormat::Start &&
-               BottomLeftColour(bytes, *header, rule.paletteEntries) != Rgb8{255, 255, 255}) {
+    } else if (slot.Format == TPictureFormat::Start &&
+               BottomLeftColour(bytes, *header, rule.PaletteEntries) != TRgb8{255, 255, 255}) {
         wrong = "bottom-left pixel (the transparent key) is not white";
     }
     if (!wrong.empty()) {
-        failures.push_back({name, "format", std::string("must be ") + rule.name + ": " + wrong});
+        failures.push_back({name, "format", std::string("must be ") + rule.Name + ": " + wrong});
     }
     return failures;
 }
 
-const Bitmap* MonoImage(const Picture& picture) {
-    return std::get_if<Bitmap>(&picture.image);
+const TBitmap* MonoImage(const TPicture& picture) {
+    return std::get_if<TBitmap>(&picture.Image);
 }
 
-void CheckStrips(const PictureSet& set, const SetRules& rules, std::vector<SetFailure>& failures) {
-    std::map<std::string, std::vector<const Picture*>> strips;
-    for (const Picture& picture : set.Pictures()) {
-        if (!picture.slot.strip.empty() && MonoImage(picture) != nullptr &&
-            !set.DrawingFailed(picture.slot.ref)) {
-            strips[picture.slot.strip].push_back(&picture);
+void CheckStrips(const TPictureSet& set, const TSetRules& rules,
+                 std::vector<TSetFailure>& failures) {
+    std::map<std::string, std::vector<const TPicture*>> strips;
+    for (const TPicture& picture : set.Pictures()) {
+        if (!picture.Slot.Strip.empty() && MonoImage(picture) != nullptr &&
+            !set.DrawingFailed(picture.Slot.Ref)) {
+            strips[picture.Slot.Strip].push_back(&picture);
         }
     }
     for (const auto& [strip, members] : strips) {
@@ -160,27 +161,27 @@ void CheckStrips(const PictureSet& set, const SetRules& rules, std::vector<SetFa
                 const int different =
                     DifferentPixels(*MonoImage(*members[i]), *MonoImage(*members[j]));
                 const bool oneCandidate =
-                    different == 0 && members[i]->slot.sharedViews && members[j]->slot.sharedViews;
-                if (different >= rules.minStripDifference || oneCandidate) {
+                    different == 0 && members[i]->Slot.SharedViews && members[j]->Slot.SharedViews;
+                if (different >= rules.MinStripDifference || oneCandidate) {
                     continue;
                 }
-                const std::string other = ToString(members[i]->slot.ref);
-                failures.push_back({ToString(members[j]->slot.ref), "strip " + strip,
+                const std::string other = ToString(members[i]->Slot.Ref);
+                failures.push_back({ToString(members[j]->Slot.Ref), "strip " + strip,
                                     different == 0
                                         ? "identical to " + other
                                         : "differs from " + other + " in only " +
                                               std::to_string(different) + " pixels (fewer than " +
-                                              std::to_string(rules.minStripDifference) + ")"});
+                                              std::to_string(rules.MinStripDifference) + ")"});
             }
         }
     }
 }
 
-// The picture's Bitmap, or a failure naming `rule` when it is missing or not 1-bit.
-const Bitmap* Require(const PictureSet& set, const PictureRef& ref, const std::string& picture,
-                      const std::string& rule, std::vector<SetFailure>& failures) {
-    const Picture* found = set.Find(ref);
-    const Bitmap* bitmap = found != nullptr ? MonoImage(*found) : nullptr;
+// The picture's TBitmap, or a failure naming `rule` when it is missing or not 1-bit.
+const TBitmap* Require(const TPictureSet& set, const TPictureRef& ref, const std::string& picture,
+                       const std::string& rule, std::vector<TSetFailure>& failures) {
+    const TPicture* found = set.Find(ref);
+    const TBitmap* bitmap = found != nullptr ? MonoImage(*found) : nullptr;
     if (bitmap == nullptr) {
         failures.push_back(
             {picture, rule,
@@ -190,14 +191,14 @@ const Bitmap* Require(const PictureSet& set, const PictureRef& ref, const std::s
     return bitmap;
 }
 
-void CheckSame(const PictureSet& set, std::vector<SetFailure>& failures) {
+void CheckSame(const TPictureSet& set, std::vector<TSetFailure>& failures) {
     for (const auto& [a, b] : set.SamePictures()) {
         if (set.DrawingFailed(a) || set.DrawingFailed(b)) {
             continue;
         }
         const std::string name = ToString(b);
-        const Bitmap* first = Require(set, a, name, "same picture", failures);
-        const Bitmap* second = Require(set, b, name, "same picture", failures);
+        const TBitmap* first = Require(set, a, name, "same picture", failures);
+        const TBitmap* second = Require(set, b, name, "same picture", failures);
         if (first != nullptr && second != nullptr && !(*first == *second)) {
             failures.push_back(
                 {name, "same picture",
@@ -211,43 +212,43 @@ void CheckSame(const PictureSet& set, std::vector<SetFailure>& failures) {
 }
 
 // A composition with a picture that could not be drawn says nothing new.
-bool InvolvesFailedDrawing(const PictureSet& set, const Composition& composition) {
-    return set.DrawingFailed(composition.target) || set.DrawingFailed(composition.base) ||
-           std::any_of(composition.parts.begin(), composition.parts.end(),
-                       [&](const PlacedPart& placed) { return set.DrawingFailed(placed.part); });
+bool InvolvesFailedDrawing(const TPictureSet& set, const TComposition& composition) {
+    return set.DrawingFailed(composition.Target) || set.DrawingFailed(composition.Base) ||
+           std::any_of(composition.Parts.begin(), composition.Parts.end(),
+                       [&](const TPlacedPart& placed) { return set.DrawingFailed(placed.Part); });
 }
 
-void CheckCompositions(const PictureSet& set, std::vector<SetFailure>& failures) {
-    for (const Composition& composition : set.Compositions()) {
+void CheckCompositions(const TPictureSet& set, std::vector<TSetFailure>& failures) {
+    for (const TComposition& composition : set.Compositions()) {
         if (InvolvesFailedDrawing(set, composition)) {
             continue;
         }
-        const std::string name = ToString(composition.target);
-        const Bitmap* target = Require(set, composition.target, name, "composition", failures);
-        const Bitmap* base = Require(set, composition.base, name, "composition", failures);
+        const std::string name = ToString(composition.Target);
+        const TBitmap* target = Require(set, composition.Target, name, "composition", failures);
+        const TBitmap* base = Require(set, composition.Base, name, "composition", failures);
         if (target == nullptr || base == nullptr) {
             continue;
         }
-        Bitmap composed = *base;
-        std::string recipe = ToString(composition.base);
+        TBitmap composed = *base;
+        std::string recipe = ToString(composition.Base);
         bool complete = true;
-        for (const PlacedPart& placed : composition.parts) {
-            const Bitmap* part = Require(set, placed.part, name, "composition", failures);
+        for (const TPlacedPart& placed : composition.Parts) {
+            const TBitmap* part = Require(set, placed.Part, name, "composition", failures);
             if (part == nullptr) {
                 complete = false;
                 continue;
             }
-            const std::string where = ToString(placed.part) + " at (" +
-                                      std::to_string(placed.left) + ", " +
-                                      std::to_string(placed.top) + ")";
-            if (placed.left < 0 || placed.top < 0 || placed.left + part->Width() > base->Width() ||
-                placed.top + part->Height() > base->Height()) {
+            const std::string where = ToString(placed.Part) + " at (" +
+                                      std::to_string(placed.Left) + ", " +
+                                      std::to_string(placed.Top) + ")";
+            if (placed.Left < 0 || placed.Top < 0 || placed.Left + part->Width() > base->Width() ||
+                placed.Top + part->Height() > base->Height()) {
                 failures.push_back({name, "composition",
-                                    where + " reaches outside " + ToString(composition.base)});
+                                    where + " reaches outside " + ToString(composition.Base)});
                 complete = false;
                 continue;
             }
-            composed.Overlay(*part, placed.left, placed.top);
+            composed.Overlay(*part, placed.Left, placed.Top);
             recipe += " + " + where;
         }
         if (complete && !(composed == *target)) {
@@ -261,7 +262,7 @@ void CheckCompositions(const PictureSet& set, std::vector<SetFailure>& failures)
 
 } // namespace
 
-int DifferentPixels(const Bitmap& a, const Bitmap& b) {
+int DifferentPixels(const TBitmap& a, const TBitmap& b) {
     const int width = std::max(a.Width(), b.Width());
     const int height = std::max(a.Height(), b.Height());
     int different = 0;
@@ -275,31 +276,31 @@ int DifferentPixels(const Bitmap& a, const Bitmap& b) {
     return different;
 }
 
-std::vector<EmbeddedPicture> EncodePictureSet(const PictureSet& set) {
-    std::vector<EmbeddedPicture> encoded;
+std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set) {
+    std::vector<TEmbeddedPicture> encoded;
     encoded.reserve(set.Pictures().size());
-    for (const Picture& picture : set.Pictures()) {
+    for (const TPicture& picture : set.Pictures()) {
         std::vector<std::uint8_t> bytes;
-        if (const Bitmap* bitmap = MonoImage(picture)) {
+        if (const TBitmap* bitmap = MonoImage(picture)) {
             bytes = WriteBmp1(*bitmap);
         } else {
-            const auto& image = std::get<IndexedImage>(picture.image);
+            const auto& image = std::get<TIndexedImage>(picture.Image);
             bytes =
-                picture.slot.format == PictureFormat::Glyph ? WriteBmp4(image) : WriteBmp8(image);
+                picture.Slot.Format == TPictureFormat::Glyph ? WriteBmp4(image) : WriteBmp8(image);
         }
-        encoded.push_back({picture.slot.ref.windowClass, picture.slot.ref.name, std::move(bytes)});
+        encoded.push_back({picture.Slot.Ref.WindowClass, picture.Slot.Ref.Name, std::move(bytes)});
     }
     return encoded;
 }
 
-std::vector<SetFailure> CheckPictureSet(const PictureSet& set, const SetRules& rules) {
-    std::vector<SetFailure> failures = set.DrawingFailures();
-    const std::vector<EmbeddedPicture> encoded = EncodePictureSet(set);
+std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules& rules) {
+    std::vector<TSetFailure> failures = set.DrawingFailures();
+    const std::vector<TEmbeddedPicture> encoded = EncodePictureSet(set);
     for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (set.DrawingFailed(set.Pictures()[i].slot.ref)) {
+        if (set.DrawingFailed(set.Pictures()[i].Slot.Ref)) {
             continue;
         }
-        for (SetFailure& failure : CheckFile(set.Pictures()[i].slot, encoded[i].Bmp)) {
+        for (TSetFailure& failure : CheckFile(set.Pictures()[i].Slot, encoded[i].Bmp)) {
             failures.push_back(std::move(failure));
         }
     }

@@ -7,23 +7,23 @@
 
 namespace kubrix::drawing {
 
-struct SetRules {
+struct TSetRules {
     // Two pictures of one strip must differ in at least this many pixels: a whole edge, not a
     // few stray pixels.
-    int minStripDifference = 1;
+    int MinStripDifference = 1;
 };
 
 // Pixels black in one picture and white in the other, both placed at the top-left corner;
 // outside a picture counts as white.
-int DifferentPixels(const Bitmap& a, const Bitmap& b);
+int DifferentPixels(const TBitmap& a, const TBitmap& b);
 
 // The pictures as BMP files in set order: 1-bit for Bitmaps, 4-bit for glyphs, 8-bit for the
 // start picture.
-std::vector<EmbeddedPicture> EncodePictureSet(const PictureSet& set);
+std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set);
 
 // Every broken rule of the set: the failures met while drawing, then per picture the size and
 // format of its written file, the strips, the pictures that must be the same and the composed
 // pictures. Empty when the set is sound.
-std::vector<SetFailure> CheckPictureSet(const PictureSet& set, const SetRules& rules);
+std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules& rules);
 
 } // namespace kubrix::drawing

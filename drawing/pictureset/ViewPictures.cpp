@@ -1,6 +1,6 @@
 #include "drawing/pictureset/ViewPictures.h"
 
-#include "drawing/bitmap/StartPicture.h"
+#include "drawing/pictureset/StartPicture.h"
 
 #include <algorithm>
 #include <string>
@@ -15,60 +15,51 @@ std::string SizeText(int width, int height) {
 
 } // namespace
 
-Bitmap FittedView(const Body& body, ViewSpec viewSpec) {
-    const PixelSize drawing = DrawingSize(body, viewSpec);
-    const int spareX = viewSpec.width - drawing.width;
-    const int spareY = viewSpec.height - drawing.height;
+TBitmap FittedView(const TBody& body, TViewSpec viewSpec) {
+    const TPixelSize drawing = DrawingSize(body, viewSpec);
+    const int spareX = viewSpec.Width - drawing.Width;
+    const int spareY = viewSpec.Height - drawing.Height;
     if (spareX < 0 || spareY < 0 || spareX > 1 || spareY > 1) {
-        throw ViewError("body " + body.name + ": drawing of " +
-                        SizeText(drawing.width, drawing.height) +
-                        (spareX < 0 || spareY < 0 ? " pixels is larger than the picture "
-                                                  : " pixels does not fill the picture ") +
-                        SizeText(viewSpec.width, viewSpec.height));
+        throw TViewError("body " + body.Name + ": drawing of " +
+                         SizeText(drawing.Width, drawing.Height) +
+                         (spareX < 0 || spareY < 0 ? " pixels is larger than the picture "
+                                                   : " pixels does not fill the picture ") +
+                         SizeText(viewSpec.Width, viewSpec.Height));
     }
-    viewSpec.originX = 0;
-    viewSpec.originY = 0;
+    viewSpec.OriginX = 0;
+    viewSpec.OriginY = 0;
     return RenderView(body, viewSpec);
 }
 
-Bitmap CenteredView(const Body& body, ViewSpec viewSpec, int inset) {
-    const PixelSize drawing = DrawingSize(body, viewSpec);
-    if (drawing.width > viewSpec.width - 2 * inset ||
-        drawing.height > viewSpec.height - 2 * inset) {
-        throw ViewError("body " + body.name + ": drawing of " +
-                        SizeText(drawing.width, drawing.height) + " pixels does not fit inside " +
-                        SizeText(viewSpec.width, viewSpec.height) + " with " +
-                        std::to_string(inset) + " pixels to spare");
+TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset) {
+    const TPixelSize drawing = DrawingSize(body, viewSpec);
+    if (drawing.Width > viewSpec.Width - 2 * inset ||
+        drawing.Height > viewSpec.Height - 2 * inset) {
+        throw TViewError("body " + body.Name + ": drawing of " +
+                         SizeText(drawing.Width, drawing.Height) + " pixels does not fit inside " +
+                         SizeText(viewSpec.Width, viewSpec.Height) + " with " +
+                         std::to_string(inset) + " pixels to spare");
     }
-    viewSpec.originX = (viewSpec.width - drawing.width) / 2;
-    viewSpec.originY = (viewSpec.height - drawing.height) / 2;
+    viewSpec.OriginX = (viewSpec.Width - drawing.Width) / 2;
+    viewSpec.OriginY = (viewSpec.Height - drawing.Height) / 2;
     return RenderView(body, viewSpec);
 }
 
-void AddStartPicture(PictureSet& set, const std::vector<Body>& catalogue,
+void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
                      std::span<const char* const> bodyNames, int width, int height,
                      const std::string& title) {
-    std::vector<CellBody> shown;
+    std::vector<TBody> shown;
     for (const char* name : bodyNames) {
         const auto body =
             std::find_if(catalogue.begin(), catalogue.end(),
-                         [&](const Body& candidate) { return candidate.name == name; });
+                         [&](const TBody& candidate) { return candidate.Name == name; });
         if (body == catalogue.end()) {
             set.Fail({name, "catalogue", "no such body for the start picture"});
             continue;
         }
-        CellBody& cells = shown.emplace_back();
-        for (int z = 0; z < body->sizeZ; ++z) {
-            for (int y = 0; y < body->sizeY; ++y) {
-                for (int x = 0; x < body->sizeX; ++x) {
-                    if (body->At(x, y, z) != Cell::Empty) {
-                        cells.push_back({x, y, z});
-                    }
-                }
-            }
-        }
+        shown.push_back(*body);
     }
-    set.AddDrawn({{"TfrmMenu", "imgStart"}, PictureFormat::Start, width, height, ""},
+    set.AddDrawn({ref, TPictureFormat::Start, width, height, ""},
                  [&] { return StartPicture(width, height, title, shown); });
 }
 

@@ -10,19 +10,19 @@
 
 namespace kubrix::drawing {
 
-// The view drawn from the top-left corner of a viewSpec.width x viewSpec.height picture (the
-// viewSpec's origin is ignored). A body of e cells spans e * unitPx + 1 pixels; the picture may add
+// The view drawn from the top-left corner of a viewSpec.Width x viewSpec.Height picture (the
+// viewSpec's origin is ignored). A body of e cells spans e * UnitPx + 1 pixels; the picture may add
 // one pixel of margin at the right and at the bottom, no more, so its size pins the body's extent.
-// Throws ViewError naming the body and both sizes otherwise.
-Bitmap FittedView(const Body& body, ViewSpec viewSpec);
+// Throws TViewError naming the body and both sizes otherwise.
+TBitmap FittedView(const TBody& body, TViewSpec viewSpec);
 
-// The view centred in a viewSpec.width x viewSpec.height picture, at least `inset` pixels away from
-// every side (to keep clear of a frame). Throws ViewError when it does not fit.
-Bitmap CenteredView(const Body& body, ViewSpec viewSpec, int inset);
+// The view centred in a viewSpec.Width x viewSpec.Height picture, at least `inset` pixels away from
+// every side (to keep clear of a frame). Throws TViewError when it does not fit.
+TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset);
 
-// The menu window's start picture `imgStart`: the title spelled in cubes above the named
-// bodies of the catalogue. A name the catalogue lacks is a failure of the set.
-void AddStartPicture(PictureSet& set, const std::vector<Body>& catalogue,
+// The start picture under `ref`: the title spelled in cubes above the named bodies of the
+// catalogue. A name the catalogue lacks is a failure of the set.
+void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
                      std::span<const char* const> bodyNames, int width, int height,
                      const std::string& title);
 

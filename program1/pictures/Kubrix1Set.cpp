@@ -5,22 +5,25 @@
 #include "drawing/geometry/View.h"
 #include "drawing/pictureset/ViewPictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <stdexcept>
 
 namespace kubrix::program1 {
 
 namespace {
 
-using drawing::Bitmap;
-using drawing::Body;
-using drawing::PictureFormat;
-using drawing::PictureRef;
-using drawing::PictureSet;
-using drawing::SetFailure;
-using drawing::ViewKind;
+using drawing::TBitmap;
+using drawing::TBody;
+using drawing::TPictureFormat;
+using drawing::TPictureRef;
+using drawing::TPictureSet;
+using drawing::TSetFailure;
 
+const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"L01", "S08", "L07"};
 
 constexpr int kEasyCount = 23;
@@ -51,16 +54,17 @@ constexpr int kFrontalWidth = 167;
 constexpr int kOrthoSize = 113;
 constexpr int kInset = 2;
 
+// The view kinds the picture store holds, in the order of its components, and the letter that
+// names their pictures.
 struct TStoreKind {
-    TStoreView View;
+    TViewKind Kind;
     char Letter;
-    ViewKind Kind;
 };
 
 constexpr TStoreKind kKinds[] = {
-    {TStoreView::Fr, 'F', ViewKind::Frontalriss},
-    {TStoreView::Ar, 'A', ViewKind::Aufriss},
-    {TStoreView::Gr, 'G', ViewKind::Grundriss},
+    {TViewKind::vkFrontalriss, 'F'},
+    {TViewKind::vkAufriss, 'A'},
+    {TViewKind::vkGrundriss, 'G'},
 };
 
 std::string Number2(int k) {
@@ -91,19 +95,19 @@ std::string IdentityGroups(const std::vector<int>& positions) {
     return text.empty() ? "none" : text;
 }
 
-void CheckAgainstTable(PictureSet& set, const TDifficulty& difficulty, const TStoreKind& kind,
+void CheckAgainstTable(TPictureSet& set, const TDifficulty& difficulty, const TStoreKind& kind,
                        const TIndexRows& table) {
-    const std::size_t column = kind.View == TStoreView::Ar ? 0 : 1;
-    std::vector<const Bitmap*> pictures;
+    const std::size_t column = kind.Kind == TViewKind::vkAufriss ? 0 : 1;
+    std::vector<const TBitmap*> pictures;
     for (int k = 1; k <= difficulty.Count; ++k) {
-        const drawing::Picture* picture =
-            set.Find({kStore, StoreName(kind.View, difficulty.Number, k)});
-        pictures.push_back(picture ? std::get_if<Bitmap>(&picture->image) : nullptr);
+        const drawing::TPicture* picture =
+            set.Find({kStore, StoreName(kind.Kind, difficulty.Number, k)});
+        pictures.push_back(picture ? std::get_if<TBitmap>(&picture->Image) : nullptr);
         if (pictures.back() == nullptr) {
             return;
         }
     }
-    const std::string strip = StoreName(kind.View, difficulty.Number, 1).substr(0, 6);
+    const std::string strip = StoreName(kind.Kind, difficulty.Number, 1).substr(0, 6);
     if (table.size() != pictures.size()) {
         set.Fail({difficulty.TableName, "view index table",
                   std::to_string(table.size()) + " rows for " + std::to_string(pictures.size()) +
@@ -116,7 +120,7 @@ void CheckAgainstTable(PictureSet& set, const TDifficulty& difficulty, const TSt
         wanted.push_back(table[i][column]);
         if (positions[i] != wanted.back()) {
             set.Fail(
-                {kStore + "/" + StoreName(kind.View, difficulty.Number, static_cast<int>(i) + 1),
+                {kStore + "/" + StoreName(kind.Kind, difficulty.Number, static_cast<int>(i) + 1),
                  "view index table",
                  "is distinct picture " + std::to_string(positions[i]) + " of " + strip + ", " +
                      difficulty.TableName + " gives " + std::to_string(wanted.back())});
@@ -128,43 +132,43 @@ void CheckAgainstTable(PictureSet& set, const TDifficulty& difficulty, const TSt
     }
 }
 
-const Body* Named(const std::vector<Body>& bodies, const std::string& name) {
-    for (const Body& body : bodies) {
-        if (body.name == name) {
+const TBody* Named(const std::vector<TBody>& bodies, const std::string& name) {
+    for (const TBody& body : bodies) {
+        if (body.Name == name) {
             return &body;
         }
     }
     return nullptr;
 }
 
-void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
+void AddStore(TPictureSet& set, const std::vector<TBody>& bodies) {
     for (const TDifficulty& difficulty : kDifficulties) {
         for (const TStoreKind& kind : kKinds) {
             for (int k = 1; k <= difficulty.Count; ++k) {
                 const std::string bodyName = difficulty.Letter + Number2(k);
                 // Aufriss and Grundriss strips have their identity groups: only distinct
                 // pictures there must differ clearly.
-                const drawing::PictureSlot slot{
-                    {kStore, StoreName(kind.View, difficulty.Number, k)},
-                    PictureFormat::Mono,
-                    kind.View == TStoreView::Fr ? kFrontalWidth : kOrthoSize,
-                    kind.View == TStoreView::Fr ? difficulty.FrontalHeight : kOrthoSize,
-                    StoreName(kind.View, difficulty.Number, 1).substr(0, 6),
-                    kind.View != TStoreView::Fr};
-                const Body* body = Named(bodies, bodyName);
+                const drawing::TPictureSlot slot{
+                    {kStore, StoreName(kind.Kind, difficulty.Number, k)},
+                    TPictureFormat::Mono,
+                    kind.Kind == TViewKind::vkFrontalriss ? kFrontalWidth : kOrthoSize,
+                    kind.Kind == TViewKind::vkFrontalriss ? difficulty.FrontalHeight : kOrthoSize,
+                    StoreName(kind.Kind, difficulty.Number, 1).substr(0, 6),
+                    kind.Kind != TViewKind::vkFrontalriss};
+                const TBody* body = Named(bodies, bodyName);
                 if (body == nullptr) {
                     set.Fail({"catalogue", "bodies", "body " + bodyName + " is missing"});
                 }
                 set.AddDrawn(slot, [&] {
-                    drawing::ViewSpec viewSpec;
-                    viewSpec.kind = kind.Kind;
-                    viewSpec.unitPx = difficulty.Scale.UnitPx;
-                    viewSpec.obliqueDx = difficulty.Scale.Oblique;
-                    viewSpec.obliqueDy = difficulty.Scale.Oblique;
-                    viewSpec.width = slot.width;
-                    viewSpec.height = slot.height;
+                    drawing::TViewSpec viewSpec;
+                    viewSpec.Kind = kind.Kind;
+                    viewSpec.UnitPx = difficulty.Scale.UnitPx;
+                    viewSpec.ObliqueDx = difficulty.Scale.Oblique;
+                    viewSpec.ObliqueDy = difficulty.Scale.Oblique;
+                    viewSpec.Width = slot.Width;
+                    viewSpec.Height = slot.Height;
                     if (body == nullptr) {
-                        throw drawing::ViewError("body " + bodyName + " is missing");
+                        throw drawing::TViewError("body " + bodyName + " is missing");
                     }
                     return drawing::CenteredView(*body, viewSpec, kInset);
                 });
@@ -175,18 +179,23 @@ void AddStore(PictureSet& set, const std::vector<Body>& bodies) {
 
 } // namespace
 
-std::string StoreName(TStoreView view, int difficulty, int k) {
-    const char letter = view == TStoreView::Fr ? 'F' : view == TStoreView::Ar ? 'A' : 'G';
+std::string StoreName(TViewKind view, int difficulty, int k) {
+    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&](const TStoreKind& stored) { return stored.Kind == view; });
+    if (kind == std::end(kKinds)) {
+        throw std::invalid_argument("the picture store holds no " +
+                                    std::string(ViewKindLabel(view)));
+    }
     // The 25th hard Grundriss has always been spelled with a capital I.
-    const bool capital = view == TStoreView::Gr && difficulty == 2 && k == 25;
-    return std::string(capital ? "I" : "i") + "mg" + letter + "r" + (difficulty == 1 ? "L" : "S") +
-           Number2(k);
+    const bool capital = view == TViewKind::vkGrundriss && difficulty == 2 && k == 25;
+    return std::string(capital ? "I" : "i") + "mg" + kind->Letter + "r" +
+           (difficulty == 1 ? "L" : "S") + Number2(k);
 }
 
-std::vector<int> DistinctPositions(const std::vector<const Bitmap*>& pictures) {
+std::vector<int> DistinctPositions(const std::vector<const TBitmap*>& pictures) {
     std::vector<int> positions;
-    std::vector<const Bitmap*> distinct;
-    for (const Bitmap* picture : pictures) {
+    std::vector<const TBitmap*> distinct;
+    for (const TBitmap* picture : pictures) {
         std::size_t p = 0;
         while (p < distinct.size() && !(*distinct[p] == *picture)) {
             ++p;
@@ -199,9 +208,9 @@ std::vector<int> DistinctPositions(const std::vector<const Bitmap*>& pictures) {
     return positions;
 }
 
-PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& tableL,
-                           const TIndexRows& tableS) {
-    PictureSet set;
+TPictureSet BuildKubrix1Set(const std::vector<TBody>& bodies, const TIndexRows& tableL,
+                            const TIndexRows& tableS) {
+    TPictureSet set;
     if (bodies.size() != static_cast<std::size_t>(kEasyCount + kHardCount)) {
         set.Fail({"catalogue", "bodies",
                   std::to_string(bodies.size()) + " bodies, Kubrix1 has 23 easy and 28 hard ones"});
@@ -209,18 +218,18 @@ PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& ta
     AddStore(set, bodies);
     for (const TDifficulty& difficulty : kDifficulties) {
         for (const TStoreKind& kind : kKinds) {
-            if (kind.View != TStoreView::Fr) {
+            if (kind.Kind != TViewKind::vkFrontalriss) {
                 CheckAgainstTable(set, difficulty, kind, difficulty.Number == 1 ? tableL : tableS);
             }
         }
     }
 
-    const Bitmap axis = drawing::AxisFrame();
-    const Bitmap plain = drawing::PlainFrame();
-    set.Add({{"TfrmKX1Fr", "Rahmen1"}, PictureFormat::Mono, 290, 290, ""}, axis);
-    set.Add({{"TfrmKX1Fr", "Rahmen2"}, PictureFormat::Mono, 230, 230, ""}, plain);
-    set.Add({{"TfrmKX1Gr", "Rahmen1"}, PictureFormat::Mono, 230, 230, ""}, plain);
-    set.Add({{"TfrmKX1Gr", "Rahmen2"}, PictureFormat::Mono, 290, 290, ""}, axis);
+    const TBitmap axis = drawing::AxisFrame();
+    const TBitmap plain = drawing::PlainFrame();
+    set.Add({{"TfrmKX1Fr", "Rahmen1"}, TPictureFormat::Mono, 290, 290, ""}, axis);
+    set.Add({{"TfrmKX1Fr", "Rahmen2"}, TPictureFormat::Mono, 230, 230, ""}, plain);
+    set.Add({{"TfrmKX1Gr", "Rahmen1"}, TPictureFormat::Mono, 230, 230, ""}, plain);
+    set.Add({{"TfrmKX1Gr", "Rahmen2"}, TPictureFormat::Mono, 290, 290, ""}, axis);
 
     const struct {
         const char* Window;
@@ -228,20 +237,20 @@ PictureSet BuildKubrix1Set(const std::vector<Body>& bodies, const TIndexRows& ta
     } arrows[] = {{"TfrmKX1Fr", ""}, {"TfrmKX1Gr", "1"}, {"TfrmKX1Gr", "2"}};
     for (const auto& arrow : arrows) {
         set.Add({{arrow.Window, std::string("btnLinks") + arrow.Suffix},
-                 PictureFormat::Glyph,
+                 TPictureFormat::Glyph,
                  32,
                  16,
                  ""},
                 drawing::LeftArrowGlyph());
         set.Add({{arrow.Window, std::string("btnRechts") + arrow.Suffix},
-                 PictureFormat::Glyph,
+                 TPictureFormat::Glyph,
                  32,
                  16,
                  ""},
                 drawing::RightArrowGlyph());
     }
 
-    drawing::AddStartPicture(set, bodies, kStartBodies, 456, 345, "KUBRIX 1");
+    drawing::AddStartPicture(set, kStartPicture, bodies, kStartBodies, 456, 345, "KUBRIX 1");
     return set;
 }
 

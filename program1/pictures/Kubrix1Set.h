@@ -4,6 +4,7 @@
 #include "drawing/geometry/Body.h"
 #include "drawing/pictureset/PictureSet.h"
 #include "drawing/pictureset/SetRules.h"
+#include "engine/rules/ViewKind.h"
 
 #include <array>
 #include <string>
@@ -12,17 +13,15 @@
 namespace kubrix::program1 {
 
 // Two Frontalrisse must differ by at least a hard body's cell edge.
-inline constexpr drawing::SetRules kRules{19};
-
-// The three view kinds the picture store holds, in the order of the store's components.
-enum class TStoreView { Fr, Ar, Gr };
+inline constexpr drawing::TSetRules kRules{19};
 
 // Name of store picture k of a strip, e.g. "imgArL07"; the 25th hard Grundriss is "ImgGrS25".
-std::string StoreName(TStoreView view, int difficulty, int k);
+// Throws std::invalid_argument for a Kreuzriss: the store holds none.
+std::string StoreName(TViewKind view, int difficulty, int k);
 
 // Position of each picture in the list of the strip's distinct pictures, each kept at its
 // first appearance (from 1).
-std::vector<int> DistinctPositions(const std::vector<const drawing::Bitmap*>& pictures);
+std::vector<int> DistinctPositions(const std::vector<const drawing::TBitmap*>& pictures);
 
 // The rows of one view index table: {Aufriss index, Grundriss index} per body.
 using TIndexRows = std::vector<std::array<int, 2>>;
@@ -33,7 +32,7 @@ using TIndexRows = std::vector<std::array<int, 2>>;
 // with equal views get equal pictures. Besides the generic rules, the set fails unless the
 // distinct-picture positions of every Aufriss and Grundriss strip equal the view index table
 // of its difficulty.
-drawing::PictureSet BuildKubrix1Set(const std::vector<drawing::Body>& bodies,
-                                    const TIndexRows& tableL, const TIndexRows& tableS);
+drawing::TPictureSet BuildKubrix1Set(const std::vector<drawing::TBody>& bodies,
+                                     const TIndexRows& tableL, const TIndexRows& tableS);
 
 } // namespace kubrix::program1

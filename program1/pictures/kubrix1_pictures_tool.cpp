@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     return kubrix::drawing::PictureSetToolMain(
         argc, argv,
         {"kubrix::Kubrix1Pictures", "program1/pictures/Kubrix1Pictures.h", kubrix::program1::kRules,
-         [](const std::vector<kubrix::drawing::Body>& bodies) {
+         [](const std::vector<kubrix::drawing::TBody>& bodies) {
              return kubrix::program1::BuildKubrix1Set(bodies, Rows(kubrix::ViewIndexTableL),
                                                       Rows(kubrix::ViewIndexTableS));
          }});

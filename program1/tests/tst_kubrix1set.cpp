@@ -5,6 +5,7 @@
 #include "program1/pictures/Kubrix1Set.h"
 
 #include <QtTest>
+#include <stdexcept>
 
 using namespace kubrix;
 using namespace kubrix::program1;
@@ -19,19 +20,20 @@ TIndexRows Rows(std::span<const TViewIndexRow> table) {
     return rows;
 }
 
-const std::vector<drawing::Body>& Catalogue() {
-    static const std::vector<drawing::Body> bodies = drawing::ParseCatalogueFile(KUBRIX1_CATALOGUE);
+const std::vector<drawing::TBody>& Catalogue() {
+    static const std::vector<drawing::TBody> bodies =
+        drawing::ParseCatalogueFile(KUBRIX1_CATALOGUE);
     return bodies;
 }
 
-drawing::Body& Named(std::vector<drawing::Body>& bodies, const std::string& name) {
+drawing::TBody& Named(std::vector<drawing::TBody>& bodies, const std::string& name) {
     return *std::find_if(bodies.begin(), bodies.end(),
-                         [&](const drawing::Body& body) { return body.name == name; });
+                         [&](const drawing::TBody& body) { return body.Name == name; });
 }
 
-QStringList Failures(const drawing::PictureSet& set) {
+QStringList Failures(const drawing::TPictureSet& set) {
     QStringList failures;
-    for (const drawing::SetFailure& failure : drawing::CheckPictureSet(set, kRules)) {
+    for (const drawing::TSetFailure& failure : drawing::CheckPictureSet(set, kRules)) {
         failures << QString::fromStdString(drawing::ToString(failure));
     }
     return failures;
@@ -45,6 +47,7 @@ class TestKubrix1Set : public QObject {
 private slots:
     void Names_data();
     void Names();
+    void KreuzrissHasNoStoreName();
     void DistinctPositions_data();
     void DistinctPositions();
     void BrokenSet_data();
@@ -56,12 +59,14 @@ void TestKubrix1Set::Names_data() {
     QTest::addColumn<int>("difficulty");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("name");
-    QTest::newRow("first easy Frontalriss") << int(TStoreView::Fr) << 1 << 1 << "imgFrL01";
-    QTest::newRow("hard Aufriss 25") << int(TStoreView::Ar) << 2 << 25 << "imgArS25";
+    QTest::newRow("first easy Frontalriss")
+        << int(TViewKind::vkFrontalriss) << 1 << 1 << "imgFrL01";
+    QTest::newRow("hard Aufriss 25") << int(TViewKind::vkAufriss) << 2 << 25 << "imgArS25";
     QTest::newRow("easy Grundriss 25 does not exist, keeps small i")
-        << int(TStoreView::Gr) << 1 << 25 << "imgGrL25";
-    QTest::newRow("hard Grundriss 24") << int(TStoreView::Gr) << 2 << 24 << "imgGrS24";
-    QTest::newRow("hard Grundriss 25 capital I") << int(TStoreView::Gr) << 2 << 25 << "ImgGrS25";
+        << int(TViewKind::vkGrundriss) << 1 << 25 << "imgGrL25";
+    QTest::newRow("hard Grundriss 24") << int(TViewKind::vkGrundriss) << 2 << 24 << "imgGrS24";
+    QTest::newRow("hard Grundriss 25 capital I")
+        << int(TViewKind::vkGrundriss) << 2 << 25 << "ImgGrS25";
 }
 
 void TestKubrix1Set::Names() {
@@ -69,7 +74,12 @@ void TestKubrix1Set::Names() {
     QFETCH(int, difficulty);
     QFETCH(int, k);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(StoreName(static_cast<TStoreView>(view), difficulty, k)), name);
+    QCOMPARE(QString::fromStdString(StoreName(static_cast<TViewKind>(view), difficulty, k)), name);
+}
+
+// The store's names have no letter for a Kreuzriss; it must not pass for a Grundriss.
+void TestKubrix1Set::KreuzrissHasNoStoreName() {
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StoreName(TViewKind::vkKreuzriss, 2, 25));
 }
 
 void TestKubrix1Set::DistinctPositions_data() {
@@ -85,14 +95,14 @@ void TestKubrix1Set::DistinctPositions_data() {
 void TestKubrix1Set::DistinctPositions() {
     QFETCH(QString, pictures);
     QFETCH(QList<int>, positions);
-    std::vector<drawing::Bitmap> bitmaps;
+    std::vector<drawing::TBitmap> bitmaps;
     for (const QChar letter : pictures) {
-        drawing::Bitmap bitmap(8, 1);
+        drawing::TBitmap bitmap(8, 1);
         bitmap.SetBlack(letter.unicode() - 'a', 0);
         bitmaps.push_back(bitmap);
     }
-    std::vector<const drawing::Bitmap*> refs;
-    for (const drawing::Bitmap& bitmap : bitmaps) {
+    std::vector<const drawing::TBitmap*> refs;
+    for (const drawing::TBitmap& bitmap : bitmaps) {
         refs.push_back(&bitmap);
     }
     const std::vector<int> found = program1::DistinctPositions(refs);
@@ -122,29 +132,29 @@ void TestKubrix1Set::BrokenSet_data() {
 void TestKubrix1Set::BrokenSet() {
     QFETCH(QString, change);
     QFETCH(QStringList, expected);
-    std::vector<drawing::Body> bodies = Catalogue();
+    std::vector<drawing::TBody> bodies = Catalogue();
     TIndexRows tableL = Rows(ViewIndexTableL);
     if (change == "table L13 Aufriss 13") {
         tableL[12][0] = 13;
     } else if (change == "L13 notch filled") {
-        drawing::Body& body = Named(bodies, "L13");
+        drawing::TBody& body = Named(bodies, "L13");
         body =
-            drawing::WithCell(body, 1, 2, 2, drawing::Cell::Cube); // the back wall loses its notch
+            drawing::WithCell(body, 1, 2, 2, drawing::TCell::Cube); // the back wall loses its notch
     } else if (change == "S02 as S01") {
         Named(bodies, "S02") = drawing::Renamed(Named(bodies, "S01"), "S02");
     } else if (change == "L02 as L01 with a low back row") {
         // A column two high, and the same with a cube behind its foot: the Aufrisse differ
         // only by the short hidden line where the cube meets the column.
-        drawing::Body column = drawing::MakeBody("L01", 1, 2, 2);
-        column.Set(0, 0, 0, drawing::Cell::Cube);
-        column.Set(0, 0, 1, drawing::Cell::Cube);
+        drawing::TBody column = drawing::MakeBody("L01", 1, 2, 2);
+        column.Set(0, 0, 0, drawing::TCell::Cube);
+        column.Set(0, 0, 1, drawing::TCell::Cube);
         Named(bodies, "L01") = column;
         Named(bodies, "L02") =
-            drawing::Renamed(drawing::WithCell(column, 0, 1, 0, drawing::Cell::Cube), "L02");
+            drawing::Renamed(drawing::WithCell(column, 0, 1, 0, drawing::TCell::Cube), "L02");
     } else if (change == "L01 six wide") {
-        drawing::Body wide = drawing::MakeBody("L01", 6, 1, 1);
+        drawing::TBody wide = drawing::MakeBody("L01", 6, 1, 1);
         for (int x = 0; x < 6; ++x) {
-            wide.Set(x, 0, 0, drawing::Cell::Cube);
+            wide.Set(x, 0, 0, drawing::TCell::Cube);
         }
         Named(bodies, "L01") = wide;
     }

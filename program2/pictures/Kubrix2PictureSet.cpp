@@ -13,29 +13,28 @@ namespace kubrix::program2 {
 
 namespace {
 
-using drawing::Bitmap;
-using drawing::Body;
-using drawing::PictureFormat;
-using drawing::PictureRef;
-using drawing::PictureSet;
-using drawing::PictureSlot;
-using drawing::ViewKind;
-using drawing::ViewSpec;
+using drawing::TBitmap;
+using drawing::TBody;
+using drawing::TPictureFormat;
+using drawing::TPictureRef;
+using drawing::TPictureSet;
+using drawing::TPictureSlot;
+using drawing::TViewSpec;
 
-struct Size {
-    int width;
-    int height;
+struct TSize {
+    int Width;
+    int Height;
 };
 
-struct CandidateSizes {
-    Size aufriss;
-    Size grundriss;
-    Size kreuzriss;
+struct TCandidateSizes {
+    TSize Aufriss;
+    TSize Grundriss;
+    TSize Kreuzriss;
 };
 
 // Upright bodies are 5 cells wide and 3 deep, lying ones 3 wide and 5 deep, all 8 high; a
 // picture one pixel wider or higher than its drawing carries a margin at the right or bottom.
-constexpr std::array<CandidateSizes, 15> kEasySizes{{
+constexpr std::array<TCandidateSizes, 15> kEasySizes{{
     {{97, 154}, {97, 58}, {59, 154}}, // 01
     {{97, 154}, {97, 58}, {59, 154}}, // 02
     {{59, 154}, {59, 97}, {97, 154}}, // 03
@@ -53,7 +52,7 @@ constexpr std::array<CandidateSizes, 15> kEasySizes{{
     {{97, 154}, {97, 59}, {59, 154}}, // 15
 }};
 
-constexpr std::array<CandidateSizes, 8> kHardSizes{{
+constexpr std::array<TCandidateSizes, 8> kHardSizes{{
     {{97, 154}, {97, 58}, {59, 154}}, // 1
     {{97, 154}, {97, 58}, {59, 154}}, // 2
     {{97, 154}, {97, 58}, {58, 154}}, // 3
@@ -65,15 +64,15 @@ constexpr std::array<CandidateSizes, 8> kHardSizes{{
 }};
 
 // The two windows of one difficulty work on one set of bodies.
-struct Level {
-    const char* normalWindow;
-    const char* frontalWindow;
-    const char* bodyPrefix;
-    int digits;
-    std::span<const CandidateSizes> sizes;
+struct TLevel {
+    const char* NormalWindow;
+    const char* FrontalWindow;
+    const char* BodyPrefix;
+    int Digits;
+    std::span<const TCandidateSizes> Sizes;
 };
 
-const std::array<Level, 2> kLevels{{
+const std::array<TLevel, 2> kLevels{{
     {"TKX2GL", "TKX2FL", "K2-L", 2, kEasySizes},
     {"TKX2GS", "TKX2FS", "K2-S", 1, kHardSizes},
 }};
@@ -101,6 +100,7 @@ const std::array<const char*, 6> kNormalButtons{"btnLinks1",  "btnLinks2",  "btn
 
 constexpr int kStartWidth = 459;
 constexpr int kStartHeight = 345;
+const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"K2-L01", "K2-L14", "K2-L08"};
 
 std::string Number(int k, int digits) {
@@ -111,90 +111,90 @@ std::string Number(int k, int digits) {
     return text;
 }
 
-ViewSpec ViewSpecFor(ViewKind kind, int width, int height) {
+TViewSpec ViewSpecFor(TViewKind kind, int width, int height) {
     return {kind, kUnitPx, kObliqueOffset, kObliqueOffset, width, height, 0, 0};
 }
 
-Bitmap Frontalriss(const Body& body) {
-    Bitmap picture = drawing::PlainFrame();
+TBitmap Frontalriss(const TBody& body) {
+    TBitmap picture = drawing::PlainFrame();
     picture.Overlay(drawing::CenteredView(
                         body,
-                        ViewSpecFor(ViewKind::Frontalriss, kFrontalrissSize, kFrontalrissSize),
+                        ViewSpecFor(TViewKind::vkFrontalriss, kFrontalrissSize, kFrontalrissSize),
                         kFrontalrissInset),
                     0, 0);
     return picture;
 }
 
-void DrawAt(Bitmap& sheet, const Body& body, ViewKind kind, int left, int top) {
-    ViewSpec viewSpec = ViewSpecFor(kind, sheet.Width(), sheet.Height());
-    viewSpec.originX = left;
-    viewSpec.originY = top;
+void DrawAt(TBitmap& sheet, const TBody& body, TViewKind kind, int left, int top) {
+    TViewSpec viewSpec = ViewSpecFor(kind, sheet.Width(), sheet.Height());
+    viewSpec.OriginX = left;
+    viewSpec.OriginY = top;
     sheet.Overlay(drawing::RenderView(body, viewSpec), 0, 0);
 }
 
 // The three views drawn straight onto the cross frame, aligned by their drawings.
-Bitmap GivenViews(const Body& body) {
-    Bitmap sheet = drawing::CrossFrame();
-    const int left =
-        kSheetLeftViewsEnd - drawing::DrawingSize(body, ViewSpecFor(ViewKind::Aufriss, 0, 0)).width;
-    DrawAt(sheet, body, ViewKind::Aufriss, left, kSheetTop);
-    DrawAt(sheet, body, ViewKind::Grundriss, left, kSheetGrundrissTop);
-    DrawAt(sheet, body, ViewKind::Kreuzriss, kSheetKreuzrissLeft, kSheetTop);
+TBitmap GivenViews(const TBody& body) {
+    TBitmap sheet = drawing::CrossFrame();
+    const int left = kSheetLeftViewsEnd -
+                     drawing::DrawingSize(body, ViewSpecFor(TViewKind::vkAufriss, 0, 0)).Width;
+    DrawAt(sheet, body, TViewKind::vkAufriss, left, kSheetTop);
+    DrawAt(sheet, body, TViewKind::vkGrundriss, left, kSheetGrundrissTop);
+    DrawAt(sheet, body, TViewKind::vkKreuzriss, kSheetKreuzrissLeft, kSheetTop);
     return sheet;
 }
 
-void AddGlyphs(PictureSet& set, const char* window, std::span<const char* const> buttons) {
+void AddGlyphs(TPictureSet& set, const char* window, std::span<const char* const> buttons) {
     for (const char* button : buttons) {
         const bool left = std::string_view(button).starts_with("btnLinks");
-        set.Add({{window, button}, PictureFormat::Glyph, 32, 16, ""},
+        set.Add({{window, button}, TPictureFormat::Glyph, 32, 16, ""},
                 left ? drawing::LeftArrowGlyph() : drawing::RightArrowGlyph());
     }
 }
 
-void AddBody(PictureSet& set, const Level& level, int k, const Body& body) {
-    const std::string nn = Number(k, level.digits);
-    const CandidateSizes& sizes = level.sizes[static_cast<std::size_t>(k - 1)];
-    const std::string normal = level.normalWindow;
-    const std::string frontal = level.frontalWindow;
+void AddBody(TPictureSet& set, const TLevel& level, int k, const TBody& body) {
+    const std::string nn = Number(k, level.Digits);
+    const TCandidateSizes& sizes = level.Sizes[static_cast<std::size_t>(k - 1)];
+    const std::string normal = level.NormalWindow;
+    const std::string frontal = level.FrontalWindow;
 
-    const PictureRef givenFrontalriss{normal, "BL" + nn};
-    const PictureRef candidateFrontalriss{frontal, "BR" + nn};
-    set.AddDrawn({givenFrontalriss, PictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
+    const TPictureRef givenFrontalriss{normal, "BL" + nn};
+    const TPictureRef candidateFrontalriss{frontal, "BR" + nn};
+    set.AddDrawn({givenFrontalriss, TPictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
                   normal + " Frontalriss"},
                  [&] { return Frontalriss(body); });
-    set.AddDrawn({candidateFrontalriss, PictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
+    set.AddDrawn({candidateFrontalriss, TPictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
                   frontal + " Frontalriss"},
                  [&] { return Frontalriss(body); });
     set.RequireSame(givenFrontalriss, candidateFrontalriss);
 
-    struct Candidate {
-        ViewKind kind;
-        const char* suffix;
-        const char* strip;
-        Size size;
+    struct TCandidate {
+        TViewKind Kind;
+        const char* Suffix;
+        const char* Strip;
+        TSize Size;
     };
-    const std::array<Candidate, 3> candidates{{
-        {ViewKind::Aufriss, "A", " Aufriss", sizes.aufriss},
-        {ViewKind::Grundriss, "G", " Grundriss", sizes.grundriss},
-        {ViewKind::Kreuzriss, "K", " Kreuzriss", sizes.kreuzriss},
+    const std::array<TCandidate, 3> candidates{{
+        {TViewKind::vkAufriss, "A", " Aufriss", sizes.Aufriss},
+        {TViewKind::vkGrundriss, "G", " Grundriss", sizes.Grundriss},
+        {TViewKind::vkKreuzriss, "K", " Kreuzriss", sizes.Kreuzriss},
     }};
-    for (const Candidate& candidate : candidates) {
-        const Size size = candidate.size;
-        set.AddDrawn({{normal, "BR" + nn + candidate.suffix},
-                      PictureFormat::Mono,
-                      size.width,
-                      size.height,
-                      normal + candidate.strip},
+    for (const TCandidate& candidate : candidates) {
+        const TSize size = candidate.Size;
+        set.AddDrawn({{normal, "BR" + nn + candidate.Suffix},
+                      TPictureFormat::Mono,
+                      size.Width,
+                      size.Height,
+                      normal + candidate.Strip},
                      [&] {
                          return drawing::FittedView(
-                             body, ViewSpecFor(candidate.kind, size.width, size.height));
+                             body, ViewSpecFor(candidate.Kind, size.Width, size.Height));
                      });
     }
 
-    const PictureRef given{frontal, "BL" + nn};
-    set.AddDrawn({given, PictureFormat::Mono, kSheetSize, kSheetSize, frontal + " Normalrisse"},
+    const TPictureRef given{frontal, "BL" + nn};
+    set.AddDrawn({given, TPictureFormat::Mono, kSheetSize, kSheetSize, frontal + " Normalrisse"},
                  [&] { return GivenViews(body); });
-    const int left = sizes.aufriss.width == kNarrowWidth ? kComposedLeftNarrow : kComposedLeftWide;
+    const int left = sizes.Aufriss.Width == kNarrowWidth ? kComposedLeftNarrow : kComposedLeftWide;
     set.RequireComposition({given,
                             {normal, "Leer"},
                             {{{normal, "BR" + nn + "A"}, left, kSheetTop},
@@ -204,17 +204,17 @@ void AddBody(PictureSet& set, const Level& level, int k, const Body& body) {
 
 } // namespace
 
-PictureSet BuildKubrix2PictureSet(const std::vector<Body>& catalogue) {
-    std::map<std::string, const Body*> byName;
-    for (const Body& body : catalogue) {
-        byName[body.name] = &body;
+TPictureSet BuildKubrix2PictureSet(const std::vector<TBody>& catalogue) {
+    std::map<std::string, const TBody*> byName;
+    for (const TBody& body : catalogue) {
+        byName[body.Name] = &body;
     }
-    PictureSet set;
-    for (const Level& level : kLevels) {
-        set.Add({{level.normalWindow, "Leer"}, PictureFormat::Mono, kSheetSize, kSheetSize, ""},
+    TPictureSet set;
+    for (const TLevel& level : kLevels) {
+        set.Add({{level.NormalWindow, "Leer"}, TPictureFormat::Mono, kSheetSize, kSheetSize, ""},
                 drawing::CrossFrame());
-        for (int k = 1; k <= static_cast<int>(level.sizes.size()); ++k) {
-            const std::string name = level.bodyPrefix + Number(k, level.digits);
+        for (int k = 1; k <= static_cast<int>(level.Sizes.size()); ++k) {
+            const std::string name = level.BodyPrefix + Number(k, level.Digits);
             const auto found = byName.find(name);
             if (found == byName.end()) {
                 set.Fail({name, "catalogue", "no such body"});
@@ -222,10 +222,11 @@ PictureSet BuildKubrix2PictureSet(const std::vector<Body>& catalogue) {
             }
             AddBody(set, level, k, *found->second);
         }
-        AddGlyphs(set, level.frontalWindow, kFrontalButtons);
-        AddGlyphs(set, level.normalWindow, kNormalButtons);
+        AddGlyphs(set, level.FrontalWindow, kFrontalButtons);
+        AddGlyphs(set, level.NormalWindow, kNormalButtons);
     }
-    drawing::AddStartPicture(set, catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 2");
+    drawing::AddStartPicture(set, kStartPicture, catalogue, kStartBodies, kStartWidth, kStartHeight,
+                             "KUBRIX 2");
     return set;
 }
 

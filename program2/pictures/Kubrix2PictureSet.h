@@ -13,10 +13,10 @@ inline constexpr int kUnitPx = 19;
 inline constexpr int kObliqueOffset = 9;
 
 // Candidates of one strip differ at least by one cell edge's length of pixels.
-inline constexpr drawing::SetRules kRules{kUnitPx};
+inline constexpr drawing::TSetRules kRules{kUnitPx};
 
 // Every picture of Kubrix2 drawn from the bodies of program2/bodies.txt, with the rules that
 // tie the pictures of its four windows together.
-drawing::PictureSet BuildKubrix2PictureSet(const std::vector<drawing::Body>& catalogue);
+drawing::TPictureSet BuildKubrix2PictureSet(const std::vector<drawing::TBody>& catalogue);
 
 } // namespace kubrix::program2

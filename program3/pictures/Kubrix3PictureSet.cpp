@@ -15,38 +15,37 @@ namespace kubrix::program3 {
 
 namespace {
 
-using drawing::Bitmap;
-using drawing::Body;
-using drawing::PictureFormat;
-using drawing::PictureRef;
-using drawing::PictureSet;
-using drawing::ViewKind;
-using drawing::ViewSpec;
+using drawing::TBitmap;
+using drawing::TBody;
+using drawing::TPictureFormat;
+using drawing::TPictureRef;
+using drawing::TPictureSet;
+using drawing::TViewSpec;
 
 // Where one view kind stands: its candidate pictures' size, the pixel of the grid's left (for
 // the Kreuzriss: back) edge and of its ground (for the Grundriss: back) line inside them, and
 // where the given picture of the Frontalriss window holds the accepted candidate.
-struct StripLayout {
-    TViewKind kind;
-    const char* suffix;
-    int width;
-    int height;
-    int left;
-    int reference;
-    int givenLeft;
-    int givenTop;
+struct TStripLayout {
+    TViewKind Kind;
+    const char* Suffix;
+    int Width;
+    int Height;
+    int Left;
+    int Reference;
+    int GivenLeft;
+    int GivenTop;
 };
 
 // The two windows of one difficulty work on one set of bodies.
-struct Level {
-    const char* normalWindow;
-    const char* frontalWindow;
-    const char* bodyPrefix;
-    Bitmap (*sheet)();
-    std::array<StripLayout, 3> strips;
+struct TLevel {
+    const char* NormalWindow;
+    const char* FrontalWindow;
+    const char* BodyPrefix;
+    TBitmap (*Sheet)();
+    std::array<TStripLayout, 3> Strips;
 };
 
-const std::array<Level, 2> kLevels{{
+const std::array<TLevel, 2> kLevels{{
     {"TKX3GL",
      "TKX3FL",
      "K3-L",
@@ -77,6 +76,7 @@ constexpr int kFrontalrissInset = 10;
 
 constexpr int kStartWidth = 459;
 constexpr int kStartHeight = 345;
+const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"K3-L04", "K3-S07", "K3-L06"};
 
 std::string TwoDigits(int k) {
@@ -91,46 +91,32 @@ std::string KindLabel(TViewKind kind) {
     return std::string(ViewKindLabel(kind));
 }
 
-ViewKind DrawingKind(TViewKind kind) {
-    switch (kind) {
-    case TViewKind::vkAufriss:
-        return ViewKind::Aufriss;
-    case TViewKind::vkGrundriss:
-        return ViewKind::Grundriss;
-    case TViewKind::vkKreuzriss:
-        return ViewKind::Kreuzriss;
-    case TViewKind::vkFrontalriss:
-        break;
-    }
-    return ViewKind::Frontalriss;
-}
-
 // Every body of a level shares the grid of the catalogue, so a view's place follows from the
 // grid, not from the body's own extent: views of different bodies line up.
-Bitmap CandidateView(const Body& body, const StripLayout& layout) {
-    const drawing::CellBox box = drawing::OccupiedBox(body);
-    ViewSpec viewSpec{DrawingKind(layout.kind), kUnitPx, 0, 0, layout.width, layout.height, 0, 0};
-    switch (layout.kind) {
+TBitmap CandidateView(const TBody& body, const TStripLayout& layout) {
+    const drawing::TCellBox box = drawing::OccupiedBox(body);
+    TViewSpec viewSpec{layout.Kind, kUnitPx, 0, 0, layout.Width, layout.Height, 0, 0};
+    switch (layout.Kind) {
     case TViewKind::vkGrundriss:
-        viewSpec.originX = layout.left + box.minX * kUnitPx;
-        viewSpec.originY = layout.reference + (body.sizeY - box.maxY) * kUnitPx;
+        viewSpec.OriginX = layout.Left + box.MinX * kUnitPx;
+        viewSpec.OriginY = layout.Reference + (body.SizeY - box.MaxY) * kUnitPx;
         break;
     case TViewKind::vkKreuzriss:
-        viewSpec.originX = layout.left + (body.sizeY - box.maxY) * kUnitPx;
-        viewSpec.originY = layout.reference - box.maxZ * kUnitPx;
+        viewSpec.OriginX = layout.Left + (body.SizeY - box.MaxY) * kUnitPx;
+        viewSpec.OriginY = layout.Reference - box.MaxZ * kUnitPx;
         break;
     default:
-        viewSpec.originX = layout.left + box.minX * kUnitPx;
-        viewSpec.originY = layout.reference - box.maxZ * kUnitPx;
+        viewSpec.OriginX = layout.Left + box.MinX * kUnitPx;
+        viewSpec.OriginY = layout.Reference - box.MaxZ * kUnitPx;
         break;
     }
     return drawing::RenderView(body, viewSpec);
 }
 
-Bitmap Frontalriss(const Body& body) {
-    Bitmap picture = drawing::PlainFrame();
-    const ViewSpec viewSpec{ViewKind::Frontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
-                            kFrontalrissSize,      kFrontalrissSize,   0,          0};
+TBitmap Frontalriss(const TBody& body) {
+    TBitmap picture = drawing::PlainFrame();
+    const TViewSpec viewSpec{TViewKind::vkFrontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
+                             kFrontalrissSize,         kFrontalrissSize,   0,          0};
     picture.Overlay(drawing::CenteredView(body, viewSpec, kFrontalrissInset), 0, 0);
     return picture;
 }
@@ -143,36 +129,37 @@ const TExerciseConfig* FindConfig(std::span<const TExerciseConfig> exercises,
     return found == exercises.end() ? nullptr : &*found;
 }
 
-const StripLayout* FindLayout(const Level& level, TViewKind kind) {
+const TStripLayout* FindLayout(const TLevel& level, TViewKind kind) {
     const auto found =
-        std::find_if(level.strips.begin(), level.strips.end(),
-                     [&](const StripLayout& s) { return s.kind == kind && s.width > 0; });
-    return found == level.strips.end() ? nullptr : &*found;
+        std::find_if(level.Strips.begin(), level.Strips.end(),
+                     [&](const TStripLayout& s) { return s.Kind == kind && s.Width > 0; });
+    return found == level.Strips.end() ? nullptr : &*found;
 }
 
-void AddGlyphs(PictureSet& set, const TExerciseConfig& config) {
+void AddGlyphs(TPictureSet& set, const TExerciseConfig& config) {
     for (const TSelector& selector : config.Selectors) {
         const std::string digit =
             selector.ButtonSuffix == 0 ? "" : std::to_string(selector.ButtonSuffix);
-        set.Add({{config.WindowClass, "btnLinks" + digit}, PictureFormat::Glyph, 32, 16, ""},
+        set.Add({{config.WindowClass, "btnLinks" + digit}, TPictureFormat::Glyph, 32, 16, ""},
                 drawing::LeftArrowGlyph());
-        set.Add({{config.WindowClass, "btnRechts" + digit}, PictureFormat::Glyph, 32, 16, ""},
+        set.Add({{config.WindowClass, "btnRechts" + digit}, TPictureFormat::Glyph, 32, 16, ""},
                 drawing::RightArrowGlyph());
     }
 }
 
 // Draws and checks the pictures of one difficulty.
-class LevelBuilder {
+class TLevelBuilder {
 public:
-    LevelBuilder(PictureSet& set, const std::map<std::string, const Body*>& catalogue,
-                 const Level& level, const TExerciseConfig& normal, const TExerciseConfig& frontal)
+    TLevelBuilder(TPictureSet& set, const std::map<std::string, const TBody*>& catalogue,
+                  const TLevel& level, const TExerciseConfig& normal,
+                  const TExerciseConfig& frontal)
         : set_(set), catalogue_(catalogue), level_(level), normal_(normal), frontal_(frontal) {}
 
     void Build() {
-        const PictureRef sheet{normal_.WindowClass, "Leer"};
-        set_.Add({sheet, PictureFormat::Mono, 290, 290, ""}, level_.sheet());
+        const TPictureRef sheet{normal_.WindowClass, "Leer"};
+        set_.Add({sheet, TPictureFormat::Mono, 290, 290, ""}, level_.Sheet());
         for (int k = 1; k <= normal_.BodyCount; ++k) {
-            bodies_.push_back(FindBody(level_.bodyPrefix + TwoDigits(k)));
+            bodies_.push_back(FindBody(level_.BodyPrefix + TwoDigits(k)));
         }
         for (int k = 1; k <= normal_.BodyCount; ++k) {
             if (bodies_[static_cast<std::size_t>(k - 1)] != nullptr) {
@@ -180,7 +167,7 @@ public:
             }
         }
         for (const TSelector& selector : normal_.Selectors) {
-            if (const StripLayout* layout = FindLayout(level_, selector.ViewKind)) {
+            if (const TStripLayout* layout = FindLayout(level_, selector.ViewKind)) {
                 AddStrip(selector, *layout);
             } else {
                 set_.Fail({normal_.WindowClass, "layout",
@@ -197,7 +184,7 @@ public:
     }
 
 private:
-    const Body* FindBody(const std::string& name) {
+    const TBody* FindBody(const std::string& name) {
         const auto found = catalogue_.find(name);
         if (found == catalogue_.end()) {
             set_.Fail({name, "catalogue", "no such body"});
@@ -206,21 +193,21 @@ private:
         return found->second;
     }
 
-    const Body* BodyOf(int k) const { return bodies_[static_cast<std::size_t>(k - 1)]; }
+    const TBody* BodyOf(int k) const { return bodies_[static_cast<std::size_t>(k - 1)]; }
 
     void AddFrontalriss(int k) {
-        const PictureRef given{normal_.WindowClass, "BL" + TwoDigits(k)};
-        const PictureRef candidate{frontal_.WindowClass, "BR" + TwoDigits(k)};
-        for (const PictureRef& ref : {given, candidate}) {
-            set_.AddDrawn({ref, PictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
-                           ref.windowClass + " Frontalriss"},
+        const TPictureRef given{normal_.WindowClass, "BL" + TwoDigits(k)};
+        const TPictureRef candidate{frontal_.WindowClass, "BR" + TwoDigits(k)};
+        for (const TPictureRef& ref : {given, candidate}) {
+            set_.AddDrawn({ref, TPictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
+                           ref.WindowClass + " Frontalriss"},
                           [&] { return Frontalriss(*BodyOf(k)); });
         }
         set_.RequireSame(given, candidate);
     }
 
-    std::optional<Bitmap> ViewOf(const Body& body, const StripLayout& layout,
-                                 const PictureRef& ref) {
+    std::optional<TBitmap> ViewOf(const TBody& body, const TStripLayout& layout,
+                                  const TPictureRef& ref) {
         try {
             return CandidateView(body, layout);
         } catch (const std::exception& error) {
@@ -229,33 +216,33 @@ private:
         }
     }
 
-    void AddStrip(const TSelector& selector, const StripLayout& layout) {
+    void AddStrip(const TSelector& selector, const TStripLayout& layout) {
         const std::string label = KindLabel(selector.ViewKind);
         for (int c = 1; c <= selector.CandidateCount; ++c) {
-            const PictureRef ref{normal_.WindowClass, "BR" + TwoDigits(c) + layout.suffix};
+            const TPictureRef ref{normal_.WindowClass, "BR" + TwoDigits(c) + layout.Suffix};
             std::vector<int> accepting;
             for (int k = 1; k <= normal_.BodyCount; ++k) {
                 if (selector.CorrectIndex(k) == c) {
                     accepting.push_back(k);
                 }
             }
-            const Body* source = nullptr;
+            const TBody* source = nullptr;
             if (!accepting.empty()) {
                 source = BodyOf(accepting.front());
             } else {
-                source = FindBody(std::string(level_.bodyPrefix) + "-" + layout.suffix +
+                source = FindBody(std::string(level_.BodyPrefix) + "-" + layout.Suffix +
                                   std::to_string(c));
             }
             if (source == nullptr) {
                 continue;
             }
-            set_.AddDrawn({ref, PictureFormat::Mono, layout.width, layout.height,
+            set_.AddDrawn({ref, TPictureFormat::Mono, layout.Width, layout.Height,
                            normal_.WindowClass + " " + label},
                           [&] { return CandidateView(*source, layout); });
             if (set_.DrawingFailed(ref)) {
                 continue;
             }
-            const Bitmap& picture = std::get<Bitmap>(set_.Find(ref)->image);
+            const TBitmap& picture = std::get<TBitmap>(set_.Find(ref)->Image);
             if (accepting.empty()) {
                 CheckDecoy(ref, picture, layout, label);
             } else {
@@ -265,35 +252,35 @@ private:
     }
 
     // A candidate accepted for several bodies must be the view of each of them.
-    void CheckAccepted(const PictureRef& ref, const Bitmap& picture, const StripLayout& layout,
+    void CheckAccepted(const TPictureRef& ref, const TBitmap& picture, const TStripLayout& layout,
                        const std::string& label, const std::vector<int>& accepting) {
         for (int k : accepting) {
-            const Body* body = BodyOf(k);
+            const TBody* body = BodyOf(k);
             if (body == nullptr) {
                 continue;
             }
-            const std::optional<Bitmap> view = ViewOf(*body, layout, ref);
+            const std::optional<TBitmap> view = ViewOf(*body, layout, ref);
             if (view && *view != picture) {
                 set_.Fail({drawing::ToString(ref), "acceptance table",
                            "accepted for body " + std::to_string(k) + ", but the " + label +
-                               " of " + body->name + " differs from it"});
+                               " of " + body->Name + " differs from it"});
             }
         }
     }
 
     // A candidate no body accepts must show no body of the set.
-    void CheckDecoy(const PictureRef& ref, const Bitmap& picture, const StripLayout& layout,
+    void CheckDecoy(const TPictureRef& ref, const TBitmap& picture, const TStripLayout& layout,
                     const std::string& label) {
         for (int k = 1; k <= normal_.BodyCount; ++k) {
-            const Body* body = BodyOf(k);
+            const TBody* body = BodyOf(k);
             if (body == nullptr) {
                 continue;
             }
-            const std::optional<Bitmap> view = ViewOf(*body, layout, ref);
+            const std::optional<TBitmap> view = ViewOf(*body, layout, ref);
             if (view && *view == picture) {
                 set_.Fail({drawing::ToString(ref), "decoy",
                            "accepted for no body, but it is the " + label + " of body " +
-                               std::to_string(k) + " (" + body->name + ")"});
+                               std::to_string(k) + " (" + body->Name + ")"});
             }
         }
     }
@@ -301,25 +288,25 @@ private:
     // The body's own views on the frame; the composition rule ties them to the candidates the
     // tables accept.
     void AddGivenViews(int k) {
-        const Body& body = *BodyOf(k);
-        const PictureRef given{frontal_.WindowClass, "BL" + TwoDigits(k)};
-        drawing::Composition composition{given, {normal_.WindowClass, "Leer"}, {}};
+        const TBody& body = *BodyOf(k);
+        const TPictureRef given{frontal_.WindowClass, "BL" + TwoDigits(k)};
+        drawing::TComposition composition{given, {normal_.WindowClass, "Leer"}, {}};
         for (const TSelector& selector : normal_.Selectors) {
-            if (const StripLayout* layout = FindLayout(level_, selector.ViewKind)) {
-                composition.parts.push_back(
+            if (const TStripLayout* layout = FindLayout(level_, selector.ViewKind)) {
+                composition.Parts.push_back(
                     {{normal_.WindowClass,
-                      "BR" + TwoDigits(selector.CorrectIndex(k)) + layout->suffix},
-                     layout->givenLeft,
-                     layout->givenTop});
+                      "BR" + TwoDigits(selector.CorrectIndex(k)) + layout->Suffix},
+                     layout->GivenLeft,
+                     layout->GivenTop});
             }
         }
         set_.AddDrawn(
-            {given, PictureFormat::Mono, 290, 290, frontal_.WindowClass + " Normalrisse"}, [&] {
-                Bitmap sheet = level_.sheet();
+            {given, TPictureFormat::Mono, 290, 290, frontal_.WindowClass + " Normalrisse"}, [&] {
+                TBitmap sheet = level_.Sheet();
                 for (const TSelector& selector : normal_.Selectors) {
-                    if (const StripLayout* layout = FindLayout(level_, selector.ViewKind)) {
-                        sheet.Overlay(CandidateView(body, *layout), layout->givenLeft,
-                                      layout->givenTop);
+                    if (const TStripLayout* layout = FindLayout(level_, selector.ViewKind)) {
+                        sheet.Overlay(CandidateView(body, *layout), layout->GivenLeft,
+                                      layout->GivenTop);
                     }
                 }
                 return sheet;
@@ -327,40 +314,41 @@ private:
         set_.RequireComposition(std::move(composition));
     }
 
-    PictureSet& set_;
-    const std::map<std::string, const Body*>& catalogue_;
-    const Level& level_;
+    TPictureSet& set_;
+    const std::map<std::string, const TBody*>& catalogue_;
+    const TLevel& level_;
     const TExerciseConfig& normal_;
     const TExerciseConfig& frontal_;
-    std::vector<const Body*> bodies_;
+    std::vector<const TBody*> bodies_;
 };
 
 } // namespace
 
-PictureSet BuildKubrix3PictureSet(const std::vector<Body>& catalogue,
-                                  std::span<const TExerciseConfig> exercises) {
-    std::map<std::string, const Body*> byName;
-    for (const Body& body : catalogue) {
-        byName[body.name] = &body;
+TPictureSet BuildKubrix3PictureSet(const std::vector<TBody>& catalogue,
+                                   std::span<const TExerciseConfig> exercises) {
+    std::map<std::string, const TBody*> byName;
+    for (const TBody& body : catalogue) {
+        byName[body.Name] = &body;
     }
-    PictureSet set;
-    for (const Level& level : kLevels) {
-        const TExerciseConfig* normal = FindConfig(exercises, level.normalWindow);
-        const TExerciseConfig* frontal = FindConfig(exercises, level.frontalWindow);
+    TPictureSet set;
+    for (const TLevel& level : kLevels) {
+        const TExerciseConfig* normal = FindConfig(exercises, level.NormalWindow);
+        const TExerciseConfig* frontal = FindConfig(exercises, level.FrontalWindow);
         if (normal == nullptr || frontal == nullptr) {
-            set.Fail({normal == nullptr ? level.normalWindow : level.frontalWindow, "exercises",
+            set.Fail({normal == nullptr ? level.NormalWindow : level.FrontalWindow, "exercises",
                       "no such configuration"});
             continue;
         }
         if (normal->BodyCount != frontal->BodyCount) {
-            set.Fail({level.frontalWindow, "exercises",
+            set.Fail({level.FrontalWindow, "exercises",
                       "works on " + std::to_string(frontal->BodyCount) + " bodies, " +
-                          level.normalWindow + " on " + std::to_string(normal->BodyCount)});
+                          level.NormalWindow + " on " + std::to_string(normal->BodyCount)});
             continue;
         }
-        LevelBuilder(set, byName, level, *normal, *frontal).Build();
+        TLevelBuilder(set, byName, level, *normal, *frontal).Build();
     }
-    drawing::AddStartPicture(set, catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 3");
+    drawing::AddStartPicture(set, kStartPicture, catalogue, kStartBodies, kStartWidth, kStartHeight,
+                             "KUBRIX 3");
     return set;
 }
 

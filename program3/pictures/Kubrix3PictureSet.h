@@ -14,14 +14,14 @@ inline constexpr int kUnitPx = 28;
 
 // Candidates of one strip differ at least by one cell edge, less its two end points, which
 // other lines may still draw.
-inline constexpr drawing::SetRules kRules{kUnitPx - 1};
+inline constexpr drawing::TSetRules kRules{kUnitPx - 1};
 
 // Every picture of Kubrix3 drawn from program3/bodies.txt. The Normalriss configurations among
 // `exercises` say which candidate each body accepts: an accepted candidate is drawn from its
 // first body and every other body it is accepted for must look the same; a candidate no body
 // accepts is drawn from the near miss named K3-L-A2, K3-S-G1, ... and must show no body of the
 // set.
-drawing::PictureSet BuildKubrix3PictureSet(const std::vector<drawing::Body>& catalogue,
-                                           std::span<const TExerciseConfig> exercises);
+drawing::TPictureSet BuildKubrix3PictureSet(const std::vector<drawing::TBody>& catalogue,
+                                            std::span<const TExerciseConfig> exercises);
 
 } // namespace kubrix::program3

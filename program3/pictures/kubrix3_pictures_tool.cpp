@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     return kubrix::drawing::PictureSetToolMain(
         argc, argv,
         {"kubrix::Kubrix3Pictures", "program3/pictures/Kubrix3Pictures.h", kubrix::program3::kRules,
-         [](const std::vector<kubrix::drawing::Body>& catalogue) {
+         [](const std::vector<kubrix::drawing::TBody>& catalogue) {
              return kubrix::program3::BuildKubrix3PictureSet(catalogue, kubrix::Kubrix3Exercises());
          }});
 }

@@ -15,7 +15,7 @@ QImage Decode(const std::vector<std::uint8_t>& bytes) {
     return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
 }
 
-QRgb ToQRgb(const Rgb& colour) {
+QRgb ToQRgb(const TRgb& colour) {
     return qRgb(colour.R, colour.G, colour.B);
 }
 
@@ -47,9 +47,9 @@ private slots:
         QFETCH(int, colours);
         QFETCH(int, rowBytes);
 
-        const auto bytes = bitsPerPixel == 1   ? WriteBmp1(Bitmap(width, height))
-                           : bitsPerPixel == 4 ? WriteBmp4(IndexedImage(width, height))
-                                               : WriteBmp8(IndexedImage(width, height));
+        const auto bytes = bitsPerPixel == 1   ? WriteBmp1(TBitmap(width, height))
+                           : bitsPerPixel == 4 ? WriteBmp4(TIndexedImage(width, height))
+                                               : WriteBmp8(TIndexedImage(width, height));
         const std::uint32_t offset = 14 + 40 + 4 * colours;
         const std::uint32_t imageSize = rowBytes * height;
 
@@ -72,7 +72,7 @@ private slots:
 
     // Rows bottom-up, black is bit 0, the leftmost pixel is the top bit, padding bits are 0.
     void oneBitPixelBytes() {
-        Bitmap bitmap(33, 3);
+        TBitmap bitmap(33, 3);
         bitmap.SetBlack(0, 0);
         bitmap.SetBlack(32, 0);
         bitmap.SetBlack(9, 2);
@@ -89,7 +89,7 @@ private slots:
     }
 
     void fourBitPixelBytes() {
-        IndexedImage image(3, 2);
+        TIndexedImage image(3, 2);
         image.Set(0, 0, 0x1);
         image.Set(1, 0, 0x2);
         image.Set(2, 0, 0x3);
@@ -107,20 +107,20 @@ private slots:
 
     void standardPaletteOrder() {
         const auto& palette = StandardPalette();
-        QCOMPARE(palette[std::size_t(StandardColour::Olive)], (Rgb{128, 128, 0}));
-        QCOMPARE(palette[std::size_t(StandardColour::Navy)], (Rgb{0, 0, 128}));
-        QCOMPARE(palette[std::size_t(StandardColour::Grey)], (Rgb{128, 128, 128}));
-        QCOMPARE(palette[std::size_t(StandardColour::Silver)], (Rgb{192, 192, 192}));
-        QCOMPARE(palette[std::size_t(StandardColour::Blue)], (Rgb{0, 0, 255}));
-        QCOMPARE(palette[std::size_t(StandardColour::Fuchsia)], (Rgb{255, 0, 255}));
-        QCOMPARE(palette[std::size_t(StandardColour::White)], (Rgb{255, 255, 255}));
+        QCOMPARE(palette[std::size_t(TStandardColour::Olive)], (TRgb{128, 128, 0}));
+        QCOMPARE(palette[std::size_t(TStandardColour::Navy)], (TRgb{0, 0, 128}));
+        QCOMPARE(palette[std::size_t(TStandardColour::Grey)], (TRgb{128, 128, 128}));
+        QCOMPARE(palette[std::size_t(TStandardColour::Silver)], (TRgb{192, 192, 192}));
+        QCOMPARE(palette[std::size_t(TStandardColour::Blue)], (TRgb{0, 0, 255}));
+        QCOMPARE(palette[std::size_t(TStandardColour::Fuchsia)], (TRgb{255, 0, 255}));
+        QCOMPARE(palette[std::size_t(TStandardColour::White)], (TRgb{255, 255, 255}));
     }
 
     void cubePaletteHoldsEachColourOnce() {
         const auto& palette = CubePalette();
         std::set<std::tuple<int, int, int>> seen;
         for (std::size_t i = 0; i < palette.size(); ++i) {
-            const Rgb& c = palette[i];
+            const TRgb& c = palette[i];
             QVERIFY2(seen.insert({c.R, c.G, c.B}).second, qPrintable(QString::number(i)));
             const bool cube = c.R % 51 == 0 && c.G % 51 == 0 && c.B % 51 == 0;
             QCOMPARE(cube, i < 216);
@@ -128,11 +128,11 @@ private slots:
                 QVERIFY(c.R == c.G && c.G == c.B);
             }
         }
-        QCOMPARE(palette[CubeIndex(0, 0, 0)], (Rgb{0, 0, 0}));
-        QCOMPARE(palette[CubeIndex(5, 5, 5)], (Rgb{255, 255, 255}));
-        QCOMPARE(palette[CubeIndex(5, 1, 0)], (Rgb{255, 51, 0}));
-        QCOMPARE(palette[216], (Rgb{10, 10, 10}));
-        QCOMPARE(palette[235], (Rgb{245, 245, 245}));
+        QCOMPARE(palette[CubeIndex(0, 0, 0)], (TRgb{0, 0, 0}));
+        QCOMPARE(palette[CubeIndex(5, 5, 5)], (TRgb{255, 255, 255}));
+        QCOMPARE(palette[CubeIndex(5, 1, 0)], (TRgb{255, 51, 0}));
+        QCOMPARE(palette[216], (TRgb{10, 10, 10}));
+        QCOMPARE(palette[235], (TRgb{245, 245, 245}));
     }
 
     // An independent decoder must see the palette colour of every pixel.
@@ -145,7 +145,7 @@ private slots:
     void qtReadsIndexedPictures() {
         QFETCH(int, bitsPerPixel);
         const int colours = bitsPerPixel == 4 ? 16 : 236;
-        IndexedImage image(7, 5);
+        TIndexedImage image(7, 5);
         for (int y = 0; y < image.Height(); ++y) {
             for (int x = 0; x < image.Width(); ++x) {
                 image.Set(x, y, static_cast<std::uint8_t>((x * 37 + y * 11) % colours));
@@ -157,18 +157,18 @@ private slots:
         QCOMPARE(decoded.size(), QSize(7, 5));
         for (int y = 0; y < image.Height(); ++y) {
             for (int x = 0; x < image.Width(); ++x) {
-                const Rgb& expected = bitsPerPixel == 4 ? StandardPalette()[image.At(x, y)]
-                                                        : CubePalette()[image.At(x, y)];
+                const TRgb& expected = bitsPerPixel == 4 ? StandardPalette()[image.At(x, y)]
+                                                         : CubePalette()[image.At(x, y)];
                 QCOMPARE(decoded.pixel(x, y), ToQRgb(expected));
             }
         }
     }
 
     void rejectsWhatTheFormatCannotHold() {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp1(Bitmap(0, 5)));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp8(IndexedImage(5, 0)));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp4(IndexedImage(2, 2, 16)));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp8(IndexedImage(2, 2, 236)));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp1(TBitmap(0, 5)));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp8(TIndexedImage(5, 0)));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp4(TIndexedImage(2, 2, 16)));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WriteBmp8(TIndexedImage(2, 2, 236)));
     }
 };
 

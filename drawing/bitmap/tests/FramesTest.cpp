@@ -8,18 +8,18 @@
 
 using namespace kubrix::drawing;
 
-Q_DECLARE_METATYPE(std::function<Bitmap()>)
+Q_DECLARE_METATYPE(std::function<TBitmap()>)
 
 namespace {
 
-std::function<Bitmap()> FrameNamed(const QByteArray& name) {
+std::function<TBitmap()> FrameNamed(const QByteArray& name) {
     if (name == "plain") {
         return PlainFrame;
     }
     return name == "axis" ? AxisFrame : CrossFrame;
 }
 
-int BlackCount(const Bitmap& bitmap) {
+int BlackCount(const TBitmap& bitmap) {
     int count = 0;
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
@@ -53,7 +53,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, blackPixels);
 
-        const Bitmap bitmap = FrameNamed(frame)();
+        const TBitmap bitmap = FrameNamed(frame)();
         QCOMPARE(bitmap.Width(), size);
         QCOMPARE(bitmap.Height(), size);
         QCOMPARE(BlackCount(bitmap), blackPixels);
@@ -139,7 +139,7 @@ private slots:
         QFETCH(int, byteInRow);
         QFETCH(int, value);
 
-        const Bitmap bitmap = FrameNamed(frame)();
+        const TBitmap bitmap = FrameNamed(frame)();
         const auto bytes = WriteBmp1(bitmap);
         QCOMPARE(bytes.size(), std::size_t(fileSize));
         QCOMPARE(Field32(bytes, 2), std::uint32_t(fileSize));

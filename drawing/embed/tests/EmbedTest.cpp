@@ -21,13 +21,13 @@ std::filesystem::path PathOf(const QTemporaryDir& dir) {
     return std::filesystem::path(dir.path().toStdString());
 }
 
-EmbeddedPicture Picture(std::string window, std::string name) {
+TEmbeddedPicture Picture(std::string window, std::string name) {
     return {std::move(window), std::move(name), {1, 2, 3}};
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<EmbeddedPicture>)
+Q_DECLARE_METATYPE(std::vector<TEmbeddedPicture>)
 
 class EmbedTest : public QObject {
     Q_OBJECT
@@ -65,10 +65,10 @@ private slots:
     }
 
     void rejectsInvalidInput_data() {
-        QTest::addColumn<std::vector<EmbeddedPicture>>("pictures");
+        QTest::addColumn<std::vector<TEmbeddedPicture>>("pictures");
         QTest::addColumn<QString>("function");
 
-        const std::vector<EmbeddedPicture> one{Picture("W", "P")};
+        const std::vector<TEmbeddedPicture> one{Picture("W", "P")};
         QTest::newRow("empty function name") << one << "";
         QTest::newRow("function name with a digit first") << one << "1F";
         QTest::newRow("function name with a space") << one << "a F";
@@ -77,13 +77,13 @@ private slots:
         QTest::newRow("empty namespace part") << one << "a::::F";
         QTest::newRow("empty window") << std::vector{Picture("", "P")} << "F";
         QTest::newRow("empty name") << std::vector{Picture("W", "")} << "F";
-        QTest::newRow("no bytes") << std::vector{EmbeddedPicture{"W", "P", {}}} << "F";
+        QTest::newRow("no bytes") << std::vector{TEmbeddedPicture{"W", "P", {}}} << "F";
         QTest::newRow("same window and name twice")
             << std::vector{Picture("W", "P"), Picture("W", "Q"), Picture("W", "P")} << "F";
     }
 
     void rejectsInvalidInput() {
-        QFETCH(std::vector<EmbeddedPicture>, pictures);
+        QFETCH(std::vector<TEmbeddedPicture>, pictures);
         QFETCH(QString, function);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  EmbeddedSource(pictures, function.toStdString(), "h.h"));
@@ -94,7 +94,7 @@ private slots:
         auto pictures = TestPictureSet();
         pictures.pop_back(); // its names are no file names
         ExportPictures(pictures, PathOf(dir));
-        for (const EmbeddedPicture& picture : pictures) {
+        for (const TEmbeddedPicture& picture : pictures) {
             QCOMPARE(ReadFile(PathOf(dir) / picture.WindowClass / (picture.Name + ".bmp")),
                      picture.Bmp);
         }
@@ -102,7 +102,7 @@ private slots:
 
     // Nothing may land outside the folder or overwrite another picture's file.
     void exportRejectsUnsafeNames_data() {
-        QTest::addColumn<std::vector<EmbeddedPicture>>("pictures");
+        QTest::addColumn<std::vector<TEmbeddedPicture>>("pictures");
 
         QTest::newRow("parent folder") << std::vector{Picture("W", "../P")};
         QTest::newRow("window is the parent") << std::vector{Picture("..", "P")};
@@ -118,7 +118,7 @@ private slots:
     }
 
     void exportRejectsUnsafeNames() {
-        QFETCH(std::vector<EmbeddedPicture>, pictures);
+        QFETCH(std::vector<TEmbeddedPicture>, pictures);
         const QTemporaryDir parent;
         const auto dir = PathOf(parent) / "out";
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ExportPictures(pictures, dir));

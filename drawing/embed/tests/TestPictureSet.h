@@ -5,4 +5,4 @@
 #include <vector>
 
 // Frames and glyphs under several windows, with repeated contents and names that need escaping.
-std::vector<kubrix::drawing::EmbeddedPicture> TestPictureSet();
+std::vector<kubrix::drawing::TEmbeddedPicture> TestPictureSet();

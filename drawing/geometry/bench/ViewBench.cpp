@@ -11,6 +11,7 @@
 #include <sstream>
 
 using namespace kubrix::drawing;
+using kubrix::TViewKind;
 
 namespace {
 
@@ -68,14 +69,14 @@ template <typename Work> double BestMilliseconds(Work work) {
 
 int main() {
     std::istringstream in(kBody);
-    const Body body = ParseCatalogue(in, "bench").front();
-    std::vector<ViewSpec> specs;
-    for (ViewKind kind :
-         {ViewKind::Aufriss, ViewKind::Grundriss, ViewKind::Kreuzriss, ViewKind::Frontalriss}) {
-        ViewSpec viewSpec{kind, kUnitPx, 9, 7, 0, 0, 1, 1};
-        const PixelSize size = DrawingSize(body, viewSpec);
-        viewSpec.width = size.width + 2;
-        viewSpec.height = size.height + 2;
+    const TBody body = ParseCatalogue(in, "bench").front();
+    std::vector<TViewSpec> specs;
+    for (TViewKind kind : {TViewKind::vkAufriss, TViewKind::vkGrundriss, TViewKind::vkKreuzriss,
+                           TViewKind::vkFrontalriss}) {
+        TViewSpec viewSpec{kind, kUnitPx, 9, 7, 0, 0, 1, 1};
+        const TPixelSize size = DrawingSize(body, viewSpec);
+        viewSpec.Width = size.Width + 2;
+        viewSpec.Height = size.Height + 2;
         specs.push_back(viewSpec);
     }
 
@@ -84,7 +85,7 @@ int main() {
             RenderView(body, viewSpec);
         }
     });
-    std::vector<std::vector<Line2>> lines;
+    std::vector<std::vector<TLine2>> lines;
     std::size_t lineCount = 0;
     for (const auto& viewSpec : specs) {
         lines.push_back(ViewLines(body, viewSpec));
@@ -92,7 +93,7 @@ int main() {
     }
     const double rasterOnly = BestMilliseconds([&] {
         for (std::size_t i = 0; i < specs.size(); ++i) {
-            Bitmap bitmap(specs[i].width, specs[i].height);
+            TBitmap bitmap(specs[i].Width, specs[i].Height);
             DrawLines(bitmap, lines[i]);
         }
     });

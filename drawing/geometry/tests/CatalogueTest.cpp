@@ -30,27 +30,27 @@ end
 )");
         const auto bodies = ParseCatalogue(in, "set.txt");
         QCOMPARE(bodies.size(), std::size_t(2));
-        const Body& b = bodies[0];
-        QCOMPARE(b.name, std::string("first"));
-        QCOMPARE(b.sizeX, 3);
-        QCOMPARE(b.sizeY, 2);
-        QCOMPARE(b.sizeZ, 2);
-        QCOMPARE(b.At(0, 0, 0), Cell::UF);
-        QCOMPARE(b.At(1, 0, 0), Cell::Cube);
-        QCOMPARE(b.At(2, 0, 0), Cell::Cube);
-        QCOMPARE(b.At(2, 1, 0), Cell::Empty);
-        QCOMPARE(b.At(1, 1, 1), Cell::FL);
-        QCOMPARE(b.At(1, 0, 1), Cell::UB);
-        QCOMPARE(b.At(3, 0, 0), Cell::Empty); // outside the grid
-        QCOMPARE(bodies[1].name, std::string("second"));
+        const TBody& b = bodies[0];
+        QCOMPARE(b.Name, std::string("first"));
+        QCOMPARE(b.SizeX, 3);
+        QCOMPARE(b.SizeY, 2);
+        QCOMPARE(b.SizeZ, 2);
+        QCOMPARE(b.At(0, 0, 0), TCell::UF);
+        QCOMPARE(b.At(1, 0, 0), TCell::Cube);
+        QCOMPARE(b.At(2, 0, 0), TCell::Cube);
+        QCOMPARE(b.At(2, 1, 0), TCell::Empty);
+        QCOMPARE(b.At(1, 1, 1), TCell::FL);
+        QCOMPARE(b.At(1, 0, 1), TCell::UB);
+        QCOMPARE(b.At(3, 0, 0), TCell::Empty); // outside the grid
+        QCOMPARE(bodies[1].Name, std::string("second"));
     }
 
     void formattedBodyReadsBackEqual() {
-        Body body = MakeBody("k", 3, 2, 2);
-        body.Set(0, 0, 0, Cell::Cube);
-        body.Set(1, 0, 0, Cell::BR);
-        body.Set(0, 1, 0, Cell::DL);
-        body.Set(0, 0, 1, Cell::UR);
+        TBody body = MakeBody("k", 3, 2, 2);
+        body.Set(0, 0, 0, TCell::Cube);
+        body.Set(1, 0, 0, TCell::BR);
+        body.Set(0, 1, 0, TCell::DL);
+        body.Set(0, 0, 1, TCell::UR);
         QCOMPARE(BodyFromText(FormatBody(body)), body);
     }
 
@@ -140,7 +140,7 @@ end
         try {
             ParseCatalogue(in, "bodies.txt");
             QFAIL("no error");
-        } catch (const CatalogueError& e) {
+        } catch (const TCatalogueError& e) {
             const QString message = QString::fromUtf8(e.what());
             QVERIFY2(message.startsWith(prefix), qPrintable(message));
             QVERIFY2(message.contains(reason), qPrintable(message));
@@ -170,22 +170,22 @@ end
         try {
             ParseCatalogue(in, "f");
             QVERIFY(connected);
-        } catch (const CatalogueError& e) {
+        } catch (const TCatalogueError& e) {
             QVERIFY2(!connected, e.what());
             QVERIFY2(QString(e.what()).contains("not connected"), e.what());
         }
     }
 
     void mirrorSwapsLeftAndRight() {
-        const Body body = BodyFromText("body m\nlayer 1\n  ## ## FR\nlayer 2\n  UL .. ..\nend\n");
-        const Body mirrored = Mirrored(body);
-        QCOMPARE(mirrored.At(0, 0, 0), Cell::FL);
-        QCOMPARE(mirrored.At(1, 0, 0), Cell::Cube);
-        QCOMPARE(mirrored.At(2, 0, 0), Cell::Cube);
-        QCOMPARE(mirrored.At(2, 0, 1), Cell::UR);
+        const TBody body = BodyFromText("body m\nlayer 1\n  ## ## FR\nlayer 2\n  UL .. ..\nend\n");
+        const TBody mirrored = Mirrored(body);
+        QCOMPARE(mirrored.At(0, 0, 0), TCell::FL);
+        QCOMPARE(mirrored.At(1, 0, 0), TCell::Cube);
+        QCOMPARE(mirrored.At(2, 0, 0), TCell::Cube);
+        QCOMPARE(mirrored.At(2, 0, 1), TCell::UR);
         QCOMPARE(Mirrored(mirrored), body);
         for (int c = 0; c < kCellKinds; ++c) {
-            const auto cell = static_cast<Cell>(c);
+            const auto cell = static_cast<TCell>(c);
             const auto normal = SlopeNormal(cell);
             const auto mirroredNormal = SlopeNormal(MirroredCell(cell));
             QCOMPARE(mirroredNormal[0], -normal[0]);
@@ -195,14 +195,14 @@ end
     }
 
     void editsChangeOneCell() {
-        const Body body = BodyFromText("body e\nlayer 1\n  ## ##\nend\n");
-        const Body changed = WithCell(body, 1, 0, 0, Cell::UR);
-        QCOMPARE(changed.At(1, 0, 0), Cell::UR);
-        QCOMPARE(changed.At(0, 0, 0), Cell::Cube);
-        QCOMPARE(body.At(1, 0, 0), Cell::Cube);
+        const TBody body = BodyFromText("body e\nlayer 1\n  ## ##\nend\n");
+        const TBody changed = WithCell(body, 1, 0, 0, TCell::UR);
+        QCOMPARE(changed.At(1, 0, 0), TCell::UR);
+        QCOMPARE(changed.At(0, 0, 0), TCell::Cube);
+        QCOMPARE(body.At(1, 0, 0), TCell::Cube);
         QVERIFY(BodyDefect(changed).empty());
-        QVERIFY(!BodyDefect(WithCell(body, 1, 0, 0, Cell::UL)).empty());
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, WithCell(body, 2, 0, 0, Cell::Cube));
+        QVERIFY(!BodyDefect(WithCell(body, 1, 0, 0, TCell::UL)).empty());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, WithCell(body, 2, 0, 0, TCell::Cube));
     }
 };
 

@@ -10,7 +10,7 @@
 
 namespace kubrix::drawing::testing {
 
-inline Body BodyFromText(const std::string& text) {
+inline TBody BodyFromText(const std::string& text) {
     std::istringstream in(text);
     const auto bodies = ParseCatalogue(in, "test.txt");
     if (bodies.size() != 1) {
@@ -19,15 +19,15 @@ inline Body BodyFromText(const std::string& text) {
     return bodies.front();
 }
 
-inline Rational ParseNumber(const QString& text) {
+inline TRational ParseNumber(const QString& text) {
     const auto parts = text.split('/');
-    return parts.size() == 1 ? Rational(parts[0].toLongLong())
-                             : Rational(parts[0].toLongLong(), parts[1].toLongLong());
+    return parts.size() == 1 ? TRational(parts[0].toLongLong())
+                             : TRational(parts[0].toLongLong(), parts[1].toLongLong());
 }
 
 // "V 0,0 1,0; H 1/2,0 1,1" -> pieces as written.
-inline std::vector<Line2> RawLines(const QString& text) {
-    std::vector<Line2> lines;
+inline std::vector<TLine2> RawLines(const QString& text) {
+    std::vector<TLine2> lines;
     for (const QString& item : text.split(';', Qt::SkipEmptyParts)) {
         const QStringList parts = item.trimmed().split(' ', Qt::SkipEmptyParts);
         if (parts.size() != 3) {
@@ -37,18 +37,18 @@ inline std::vector<Line2> RawLines(const QString& text) {
         const QStringList b = parts[2].split(',');
         lines.push_back({{ParseNumber(a[0]), ParseNumber(a[1])},
                          {ParseNumber(b[0]), ParseNumber(b[1])},
-                         parts[0] == "H" ? LineStyle::Hidden : LineStyle::Visible});
+                         parts[0] == "H" ? TLineStyle::Hidden : TLineStyle::Visible});
     }
     return lines;
 }
 
 // Pieces canonicalised by MergeLines, so that expectations may be written in any order and
 // direction.
-inline std::vector<Line2> LinesFromText(const QString& text) {
+inline std::vector<TLine2> LinesFromText(const QString& text) {
     return MergeLines(RawLines(text));
 }
 
-inline QString Describe(const std::vector<Line2>& lines) {
+inline QString Describe(const std::vector<TLine2>& lines) {
     QStringList items;
     for (const auto& line : lines) {
         items << QString::fromStdString(ToString(line));

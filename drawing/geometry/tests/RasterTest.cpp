@@ -11,7 +11,7 @@ using kubrix::drawing::testing::LinesFromText;
 
 namespace {
 
-QString Pixels(const Bitmap& bitmap) {
+QString Pixels(const TBitmap& bitmap) {
     QString text;
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
@@ -22,8 +22,8 @@ QString Pixels(const Bitmap& bitmap) {
     return text;
 }
 
-Bitmap Drawn(const std::vector<Line2>& lines, int size = 24) {
-    Bitmap bitmap(size, size);
+TBitmap Drawn(const std::vector<TLine2>& lines, int size = 24) {
+    TBitmap bitmap(size, size);
     DrawLines(bitmap, lines);
     return bitmap;
 }
@@ -84,8 +84,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, pixel);
 
-        const Rational r = kubrix::drawing::testing::ParseNumber(value);
-        QCOMPARE(RoundToPixel({r, r}), (Pixel{pixel, pixel}));
+        const TRational r = kubrix::drawing::testing::ParseNumber(value);
+        QCOMPARE(RoundToPixel({r, r}), (TPixel{pixel, pixel}));
     }
 
     // Bresenham has exact ties; stepping always from the smaller end makes a line's pixels
@@ -108,21 +108,21 @@ private slots:
         QFETCH(int, x1);
         QFETCH(int, y1);
 
-        for (LineStyle style : {LineStyle::Visible, LineStyle::Hidden}) {
-            Bitmap forward(12, 12);
-            Bitmap backward(12, 12);
+        for (TLineStyle style : {TLineStyle::Visible, TLineStyle::Hidden}) {
+            TBitmap forward(12, 12);
+            TBitmap backward(12, 12);
             DrawLine(forward, {x0, y0}, {x1, y1}, style);
             DrawLine(backward, {x1, y1}, {x0, y0}, style);
             QCOMPARE(Pixels(forward), Pixels(backward));
         }
-        Bitmap solid(12, 12);
-        DrawLine(solid, {x0, y0}, {x1, y1}, LineStyle::Visible);
+        TBitmap solid(12, 12);
+        DrawLine(solid, {x0, y0}, {x1, y1}, TLineStyle::Visible);
         QVERIFY(solid.IsBlack(x0, y0) && solid.IsBlack(x1, y1));
     }
 
     void lineIsConnectedAndThin() {
-        Bitmap bitmap(12, 12);
-        DrawLine(bitmap, {1, 2}, {10, 6}, LineStyle::Visible);
+        TBitmap bitmap(12, 12);
+        DrawLine(bitmap, {1, 2}, {10, 6}, TLineStyle::Visible);
         int count = 0;
         for (int x = 0; x < 12; ++x) {
             int inColumn = 0;
@@ -138,8 +138,8 @@ private slots:
     }
 
     void dashPhaseStartsAtTheRunsCanonicalEnd() {
-        Bitmap bitmap(1, 16);
-        DrawLine(bitmap, {0, 15}, {0, 0}, LineStyle::Hidden);
+        TBitmap bitmap(1, 16);
+        DrawLine(bitmap, {0, 15}, {0, 0}, TLineStyle::Hidden);
         QCOMPARE(Pixels(bitmap).remove('\n'), QString("####...####...##"));
     }
 
@@ -160,7 +160,7 @@ private slots:
     void visibleDrawnOverHidden() {
         // Hidden run crossing a visible one: the crossing pixel is black even in a dash gap.
         const auto lines = LinesFromText("H 0,2 10,2; V 5,0 5,4");
-        const Bitmap bitmap = Drawn(lines, 12);
+        const TBitmap bitmap = Drawn(lines, 12);
         QVERIFY(bitmap.IsBlack(5, 2));
         QVERIFY(!bitmap.IsBlack(4, 2));
         QVERIFY(bitmap.IsBlack(3, 2));

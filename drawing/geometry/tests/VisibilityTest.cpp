@@ -11,17 +11,17 @@
 using namespace kubrix::drawing;
 using kubrix::drawing::testing::BodyFromText;
 
-Q_DECLARE_METATYPE(kubrix::drawing::Point3)
+Q_DECLARE_METATYPE(kubrix::drawing::TPoint3)
 
 namespace {
 
 // Brute-force reference: a point is hidden when some sample along its ray toward the viewer has
 // a small solid ball around it. Coarse and approximate, but independent of the exact code.
-class SamplingOracle {
+class TSamplingOracle {
 public:
-    explicit SamplingOracle(const Body& body) : body_(body) {}
+    explicit TSamplingOracle(const TBody& body) : body_(body) {}
 
-    bool Hidden(const std::array<double, 3>& p, const Vector3i& d) const {
+    bool Hidden(const std::array<double, 3>& p, const TVector3i& d) const {
         const double exit = ExitTime(p, d);
         constexpr int kSamples = 1500;
         for (int i = 1; i <= kSamples; ++i) {
@@ -34,8 +34,8 @@ public:
     }
 
 private:
-    double ExitTime(const std::array<double, 3>& p, const Vector3i& d) const {
-        const std::array<int, 3> size{body_.sizeX, body_.sizeY, body_.sizeZ};
+    double ExitTime(const std::array<double, 3>& p, const TVector3i& d) const {
+        const std::array<int, 3> size{body_.SizeX, body_.SizeY, body_.SizeZ};
         double exit = 1e9;
         for (int i = 0; i < 3; ++i) {
             if (d[i] != 0) {
@@ -63,26 +63,26 @@ private:
         const int x = static_cast<int>(std::floor(q[0]));
         const int y = static_cast<int>(std::floor(q[1]));
         const int z = static_cast<int>(std::floor(q[2]));
-        const Cell cell = body_.At(x, y, z);
+        const TCell cell = body_.At(x, y, z);
         if (!IsWedge(cell)) {
-            return cell == Cell::Cube;
+            return cell == TCell::Cube;
         }
         const auto n = SlopeNormal(cell);
         return n[0] * (q[0] - x - 0.5) + n[1] * (q[1] - y - 0.5) + n[2] * (q[2] - z - 0.5) <= 0;
     }
 
-    const Body& body_;
+    const TBody& body_;
 };
 
-std::vector<Body> RandomBodies(int count) {
+std::vector<TBody> RandomBodies(int count) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> pick(0, 19);
-    std::vector<Body> bodies;
+    std::vector<TBody> bodies;
     while (static_cast<int>(bodies.size()) < count) {
-        Body body = MakeBody(std::to_string(bodies.size()), 2, 2, 2);
-        for (auto& cell : body.cells) {
+        TBody body = MakeBody(std::to_string(bodies.size()), 2, 2, 2);
+        for (auto& cell : body.Cells) {
             const int p = pick(random);
-            cell = p < 7 ? Cell::Empty : p < 12 ? Cell::Cube : static_cast<Cell>(2 + p % 12);
+            cell = p < 7 ? TCell::Empty : p < 12 ? TCell::Cube : static_cast<TCell>(2 + p % 12);
         }
         if (BodyDefect(body).empty()) {
             bodies.push_back(body);
@@ -91,10 +91,10 @@ std::vector<Body> RandomBodies(int count) {
     return bodies;
 }
 
-Point3 Exact(double x, double y, double z) {
-    return {Rational(static_cast<std::int64_t>(x * 4), 4),
-            Rational(static_cast<std::int64_t>(y * 4), 4),
-            Rational(static_cast<std::int64_t>(z * 4), 4)};
+TPoint3 Exact(double x, double y, double z) {
+    return {TRational(static_cast<std::int64_t>(x * 4), 4),
+            TRational(static_cast<std::int64_t>(y * 4), 4),
+            TRational(static_cast<std::int64_t>(z * 4), 4)};
 }
 
 } // namespace
@@ -105,7 +105,7 @@ class VisibilityTest : public QObject {
 private slots:
     void interior_data() {
         QTest::addColumn<QString>("body");
-        QTest::addColumn<Point3>("point");
+        QTest::addColumn<TPoint3>("point");
         QTest::addColumn<bool>("interior");
 
         const char* const tower = "body t\nlayer 1\n  ##\nlayer 2\n  ##\nend\n";
@@ -127,7 +127,7 @@ private slots:
 
     void interior() {
         QFETCH(QString, body);
-        QFETCH(Point3, point);
+        QFETCH(TPoint3, point);
         QFETCH(bool, interior);
 
         QCOMPARE(IsInterior(BodyFromText(body.toStdString()), point), interior);
@@ -162,63 +162,63 @@ private slots:
 
     void edgesThatAreAndAreNotFeatures() {
         // Two cubes meeting only along a vertical edge, held together by a layer above.
-        const Body pinched =
+        const TBody pinched =
             BodyFromText("body p\nlayer 1\n  .. ##\n  ## ..\nlayer 2\n  ## ##\n  ## ..\nend\n");
         const auto pinchedEdges = FeatureEdges(pinched);
         QVERIFY(std::binary_search(pinchedEdges.begin(), pinchedEdges.end(),
-                                   Segment3{{1, 1, 0}, {1, 1, 1}}));
+                                   TSegment3{{1, 1, 0}, {1, 1, 1}}));
         // A slope running on across two wedges has no edge where they meet.
-        const Body ramp = BodyFromText("body r\nlayer 1\n  ##\n  UF\nlayer 2\n  UF\n  ..\nend\n");
+        const TBody ramp = BodyFromText("body r\nlayer 1\n  ##\n  UF\nlayer 2\n  UF\n  ..\nend\n");
         const auto rampEdges = FeatureEdges(ramp);
         QVERIFY(!std::binary_search(rampEdges.begin(), rampEdges.end(),
-                                    Segment3{{0, 1, 1}, {1, 1, 1}}));
-        QVERIFY(
-            std::binary_search(rampEdges.begin(), rampEdges.end(), Segment3{{0, 0, 0}, {0, 1, 1}}));
+                                    TSegment3{{0, 1, 1}, {1, 1, 1}}));
+        QVERIFY(std::binary_search(rampEdges.begin(), rampEdges.end(),
+                                   TSegment3{{0, 0, 0}, {0, 1, 1}}));
     }
 
     // Brute-force cross-check of the exact splitting on small random bodies of cubes and wedges.
     void agreesWithSampling() {
         // The three orthographic views, obliques as the pictures use them, and a skew one.
-        const std::vector<Vector3i> directions{{0, 1, 0},  {0, 0, -1},   {1, 0, 0},  {-1, 2, -1},
-                                               {1, 2, -1}, {-9, 19, -7}, {-3, 5, -2}};
+        const std::vector<TVector3i> directions{{0, 1, 0},  {0, 0, -1},   {1, 0, 0},  {-1, 2, -1},
+                                                {1, 2, -1}, {-9, 19, -7}, {-3, 5, -2}};
         int checked = 0;
-        for (const Body& body : RandomBodies(30)) {
-            const SamplingOracle oracle(body);
+        for (const TBody& body : RandomBodies(30)) {
+            const TSamplingOracle oracle(body);
             const auto edges = FeatureEdges(body);
             for (const auto& d : directions) {
                 const auto pieces = SplitByVisibility(body, edges, d);
                 for (std::size_t i = 0; i < pieces.size(); ++i) {
                     const auto& piece = pieces[i];
                     // Pieces of one edge tile it and alternate.
-                    const bool firstOfEdge = i == 0 || !(pieces[i - 1].edge == piece.edge);
+                    const bool firstOfEdge = i == 0 || !(pieces[i - 1].Edge == piece.Edge);
                     if (firstOfEdge) {
-                        QCOMPARE(piece.t0, Rational(0));
+                        QCOMPARE(piece.T0, TRational(0));
                     } else {
-                        QCOMPARE(piece.t0, pieces[i - 1].t1);
-                        QVERIFY(piece.visible != pieces[i - 1].visible);
+                        QCOMPARE(piece.T0, pieces[i - 1].T1);
+                        QVERIFY(piece.Visible != pieces[i - 1].Visible);
                     }
-                    const double t0 = static_cast<double>(piece.t0.Num()) / piece.t0.Den();
-                    const double t1 = static_cast<double>(piece.t1.Num()) / piece.t1.Den();
+                    const double t0 = static_cast<double>(piece.T0.Num()) / piece.T0.Den();
+                    const double t1 = static_cast<double>(piece.T1.Num()) / piece.T1.Den();
                     const double s = t0 + 0.4142 * (t1 - t0);
                     std::array<double, 3> p{};
                     for (int k = 0; k < 3; ++k) {
-                        p[k] = piece.edge.a[k] + s * (piece.edge.b[k] - piece.edge.a[k]);
+                        p[k] = piece.Edge.A[k] + s * (piece.Edge.B[k] - piece.Edge.A[k]);
                     }
                     QVERIFY2(
-                        oracle.Hidden(p, d) == !piece.visible,
+                        oracle.Hidden(p, d) == !piece.Visible,
                         qPrintable(QString("direction (%1, %2, %3), edge (%4 %5 %6)-(%7 %8 %9) "
                                            "at %10, exact says %11 in\n%12")
                                        .arg(d[0])
                                        .arg(d[1])
                                        .arg(d[2])
-                                       .arg(piece.edge.a[0])
-                                       .arg(piece.edge.a[1])
-                                       .arg(piece.edge.a[2])
-                                       .arg(piece.edge.b[0])
-                                       .arg(piece.edge.b[1])
-                                       .arg(piece.edge.b[2])
+                                       .arg(piece.Edge.A[0])
+                                       .arg(piece.Edge.A[1])
+                                       .arg(piece.Edge.A[2])
+                                       .arg(piece.Edge.B[0])
+                                       .arg(piece.Edge.B[1])
+                                       .arg(piece.Edge.B[2])
                                        .arg(s)
-                                       .arg(piece.visible ? "visible" : "hidden")
+                                       .arg(piece.Visible ? "visible" : "hidden")
                                        .arg(QString::fromStdString(FormatBody(body)))));
                     ++checked;
                 }

@@ -15,59 +15,61 @@
 #include <sstream>
 
 using namespace kubrix::drawing;
+using kubrix::TViewKind;
 
-using Breaker = std::function<void(PictureSet&)>;
-Q_DECLARE_METATYPE(Breaker)
+using TBreaker = std::function<void(TPictureSet&)>;
+Q_DECLARE_METATYPE(TBreaker)
 
 namespace {
 
 constexpr int kUnit = 4;
 
 // A bar of `length` cubes along x, one cell deep and high.
-Body Bar(const std::string& name, int length) {
-    Body body = MakeBody(name, length, 1, 1);
+TBody Bar(const std::string& name, int length) {
+    TBody body = MakeBody(name, length, 1, 1);
     for (int x = 0; x < length; ++x) {
-        body.Set(x, 0, 0, Cell::Cube);
+        body.Set(x, 0, 0, TCell::Cube);
     }
     return body;
 }
 
 // Two cubes side by side, the right one a ramp: its Aufriss differs from a bar's by one line.
-Body BarWithRamp(const std::string& name) {
-    Body body = Bar(name, 2);
-    body.Set(1, 0, 0, Cell::UR);
+TBody BarWithRamp(const std::string& name) {
+    TBody body = Bar(name, 2);
+    body.Set(1, 0, 0, TCell::UR);
     return body;
 }
 
-Bitmap Aufriss(const Body& body, int width, int height) {
-    return FittedView(body, {ViewKind::Aufriss, kUnit, 0, 0, width, height, 0, 0});
+TBitmap Aufriss(const TBody& body, int width, int height) {
+    return FittedView(body, {TViewKind::vkAufriss, kUnit, 0, 0, width, height, 0, 0});
 }
 
-PictureSlot Slot(const std::string& name, int width, int height, const std::string& strip = "W A") {
-    return {{"W", name}, PictureFormat::Mono, width, height, strip};
+TPictureSlot Slot(const std::string& name, int width, int height,
+                  const std::string& strip = "W A") {
+    return {{"W", name}, TPictureFormat::Mono, width, height, strip};
 }
 
 // A sound little set: three candidates of one strip and a sheet composed of two of them.
-PictureSet SoundSet() {
-    PictureSet set;
+TPictureSet SoundSet() {
+    TPictureSet set;
     set.Add(Slot("A1", 9, 5), Aufriss(Bar("a", 2), 9, 5));
     set.Add(Slot("A2", 13, 6), Aufriss(Bar("b", 3), 13, 6));
     set.Add(Slot("A3", 9, 5), Aufriss(BarWithRamp("c"), 9, 5));
-    set.Add(Slot("Leer", 30, 12, ""), Bitmap(30, 12));
-    Bitmap sheet(30, 12);
+    set.Add(Slot("Leer", 30, 12, ""), TBitmap(30, 12));
+    TBitmap sheet(30, 12);
     sheet.Overlay(Aufriss(Bar("a", 2), 9, 5), 1, 1);
     sheet.Overlay(Aufriss(Bar("b", 3), 13, 6), 12, 5);
     set.Add(Slot("Given", 30, 12, ""), sheet);
     set.RequireComposition(
         {{"W", "Given"}, {"W", "Leer"}, {{{"W", "A1"}, 1, 1}, {{"W", "A2"}, 12, 5}}});
-    set.Add({{"V", "A1"}, PictureFormat::Mono, 9, 5, ""}, Aufriss(Bar("a", 2), 9, 5));
+    set.Add({{"V", "A1"}, TPictureFormat::Mono, 9, 5, ""}, Aufriss(Bar("a", 2), 9, 5));
     set.RequireSame({"W", "A1"}, {"V", "A1"});
     return set;
 }
 
-std::string Joined(const std::vector<SetFailure>& failures) {
+std::string Joined(const std::vector<TSetFailure>& failures) {
     std::string text;
-    for (const SetFailure& failure : failures) {
+    for (const TSetFailure& failure : failures) {
         text += ToString(failure) + "\n";
     }
     return text;
@@ -82,12 +84,12 @@ const char* const kTwoBars = "body a\nlayer 1\n  ## ##\nend\n"
 
 // The tool's program for the tests: one strip with the Aufriss of every catalogue body, each
 // in a picture sized for a two-cell bar.
-PictureSetProgram BarsProgram() {
-    return {"test::Pictures", "test/Pictures.h", SetRules{kUnit},
-            [](const std::vector<Body>& bodies) {
-                PictureSet set;
-                for (const Body& body : bodies) {
-                    set.AddDrawn(Slot(body.name, 9, 5), [&] { return Aufriss(body, 9, 5); });
+TPictureSetProgram BarsProgram() {
+    return {"test::Pictures", "test/Pictures.h", TSetRules{kUnit},
+            [](const std::vector<TBody>& bodies) {
+                TPictureSet set;
+                for (const TBody& body : bodies) {
+                    set.AddDrawn(Slot(body.Name, 9, 5), [&] { return Aufriss(body, 9, 5); });
                 }
                 return set;
             }};
@@ -100,60 +102,60 @@ class PictureSetTest : public QObject {
 
 private slots:
     void soundSetHoldsEveryRule() {
-        const std::vector<SetFailure> failures = CheckPictureSet(SoundSet(), SetRules{kUnit});
+        const std::vector<TSetFailure> failures = CheckPictureSet(SoundSet(), TSetRules{kUnit});
         QVERIFY2(failures.empty(), Joined(failures).c_str());
     }
 
     void brokenSetNamesPictureAndRule_data() {
-        QTest::addColumn<Breaker>("breakSet");
+        QTest::addColumn<TBreaker>("breakSet");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("two identical candidates") << Breaker([](PictureSet& set) {
+        QTest::newRow("two identical candidates") << TBreaker([](TPictureSet& set) {
             set.Add(Slot("A4", 9, 5), Aufriss(Bar("d", 2), 9, 5));
         }) << "W/A4: strip W A: identical to W/A1";
-        QTest::newRow("candidates a few pixels apart") << Breaker([](PictureSet& set) {
-            Bitmap almost = Aufriss(Bar("d", 2), 9, 5);
+        QTest::newRow("candidates a few pixels apart") << TBreaker([](TPictureSet& set) {
+            TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
             almost.SetBlack(2, 2);
             set.Add(Slot("A4", 9, 5), almost);
         }) << "W/A4: strip W A: differs from W/A1 in only 1 pixels (fewer than 4)";
         QTest::newRow("wrong size")
-            << Breaker([](PictureSet& set) { set.Add(Slot("A4", 9, 5), Bitmap(10, 5)); })
+            << TBreaker([](TPictureSet& set) { set.Add(Slot("A4", 9, 5), TBitmap(10, 5)); })
             << "W/A4: size: is 10x5, must be 9x5";
         QTest::newRow("body larger than its picture")
-            << Breaker([](PictureSet& set) {
+            << TBreaker([](TPictureSet& set) {
                    set.AddDrawn(Slot("A4", 9, 5), [] { return Aufriss(Bar("long", 3), 9, 5); });
                })
             << "W/A4: body extents: body long: drawing of 13x5 pixels is larger than the picture "
                "9x5";
         QTest::newRow("body not spanning its picture")
-            << Breaker([](PictureSet& set) {
+            << TBreaker([](TPictureSet& set) {
                    set.AddDrawn(Slot("A4", 13, 5), [] { return Aufriss(Bar("short", 2), 13, 5); });
                })
             << "W/A4: body extents: body short: drawing of 9x5 pixels does not fill the picture "
                "13x5";
-        QTest::newRow("indexed picture where 1-bit is required") << Breaker([](PictureSet& set) {
-            set.Add(Slot("A4", 9, 5, ""), IndexedImage(9, 5, 215));
+        QTest::newRow("indexed picture where 1-bit is required") << TBreaker([](TPictureSet& set) {
+            set.Add(Slot("A4", 9, 5, ""), TIndexedImage(9, 5, 215));
         }) << "W/A4: format: must be 1-bit black and white: 8 bits per pixel";
         QTest::newRow("glyph without its transparent key")
-            << Breaker([](PictureSet& set) {
-                   set.Add({{"W", "btnLinks"}, PictureFormat::Glyph, 32, 16, ""},
-                           IndexedImage(32, 16, static_cast<std::uint8_t>(StandardColour::Blue)));
+            << TBreaker([](TPictureSet& set) {
+                   set.Add({{"W", "btnLinks"}, TPictureFormat::Glyph, 32, 16, ""},
+                           TIndexedImage(32, 16, static_cast<std::uint8_t>(TStandardColour::Blue)));
                })
             << "W/btnLinks: format: must be 4-bit glyph: bottom-left pixel (the transparent key) "
                "is not olive";
-        QTest::newRow("composed picture off by one part") << Breaker([](PictureSet& set) {
+        QTest::newRow("composed picture off by one part") << TBreaker([](TPictureSet& set) {
             set.RequireComposition({{"W", "Given"}, {"W", "Leer"}, {{{"W", "A1"}, 1, 1}}});
         }) << "W/Given: composition: differs from W/Leer + W/A1 at (1, 1) in";
-        QTest::newRow("part outside the sheet") << Breaker([](PictureSet& set) {
+        QTest::newRow("part outside the sheet") << TBreaker([](TPictureSet& set) {
             set.RequireComposition({{"W", "Given"}, {"W", "Leer"}, {{{"W", "A2"}, 20, 5}}});
         }) << "W/Given: composition: W/A2 at (20, 5) reaches outside W/Leer";
-        QTest::newRow("shared picture that differs") << Breaker([](PictureSet& set) {
+        QTest::newRow("shared picture that differs") << TBreaker([](TPictureSet& set) {
             set.RequireSame({"W", "A1"}, {"W", "A3"});
         }) << "W/A3: same picture: must equal W/A1 but differs in";
-        QTest::newRow("shared picture missing") << Breaker([](PictureSet& set) {
+        QTest::newRow("shared picture missing") << TBreaker([](TPictureSet& set) {
             set.RequireSame({"W", "A1"}, {"V", "A9"});
         }) << "V/A9: same picture: needs V/A9, which is missing";
-        QTest::newRow("name given twice") << Breaker([](PictureSet& set) {
+        QTest::newRow("name given twice") << TBreaker([](TPictureSet& set) {
             set.Add(Slot("A1", 9, 5), Aufriss(BarWithRamp("e"), 9, 5));
         }) << "W/A1: name: given twice";
     }
@@ -162,45 +164,45 @@ private slots:
     // differ clearly.
     void sharedViewsDifferClearlyWhereDistinct() {
         const auto shared = [](const std::string& name) {
-            PictureSlot slot = Slot(name, 9, 5, "W S");
-            slot.sharedViews = true;
+            TPictureSlot slot = Slot(name, 9, 5, "W S");
+            slot.SharedViews = true;
             return slot;
         };
-        PictureSet set;
+        TPictureSet set;
         set.Add(shared("S1"), Aufriss(Bar("a", 2), 9, 5));
         set.Add(shared("S2"), Aufriss(Bar("b", 2), 9, 5));
         set.Add(shared("S3"), Aufriss(BarWithRamp("c"), 9, 5));
-        QVERIFY2(CheckPictureSet(set, SetRules{kUnit}).empty(),
-                 Joined(CheckPictureSet(set, SetRules{kUnit})).c_str());
+        QVERIFY2(CheckPictureSet(set, TSetRules{kUnit}).empty(),
+                 Joined(CheckPictureSet(set, TSetRules{kUnit})).c_str());
 
-        Bitmap almost = Aufriss(Bar("d", 2), 9, 5);
+        TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
         almost.SetBlack(2, 2);
         set.Add(shared("S4"), almost);
-        QCOMPARE(QString::fromStdString(Joined(CheckPictureSet(set, SetRules{kUnit}))),
+        QCOMPARE(QString::fromStdString(Joined(CheckPictureSet(set, TSetRules{kUnit}))),
                  QStringLiteral("W/S4: strip W S: differs from W/S1 in only 1 pixels (fewer than "
                                 "4)\nW/S4: strip W S: differs from W/S2 in only 1 pixels (fewer "
                                 "than 4)\n"));
     }
 
     void brokenSetNamesPictureAndRule() {
-        QFETCH(Breaker, breakSet);
+        QFETCH(TBreaker, breakSet);
         QFETCH(QString, expected);
-        PictureSet set = SoundSet();
+        TPictureSet set = SoundSet();
         breakSet(set);
-        const std::string failures = Joined(CheckPictureSet(set, SetRules{kUnit}));
+        const std::string failures = Joined(CheckPictureSet(set, TSetRules{kUnit}));
         QVERIFY2(failures.find(expected.toStdString()) != std::string::npos, failures.c_str());
         QCOMPARE(std::count(failures.begin(), failures.end(), '\n'), 1);
     }
 
     void differentPixelsCountsBeyondTheSmallerPicture() {
-        Bitmap small(2, 2);
+        TBitmap small(2, 2);
         small.SetBlack(0, 0);
-        Bitmap large(3, 2);
+        TBitmap large(3, 2);
         large.SetBlack(0, 0);
         large.SetBlack(2, 1);
         QCOMPARE(DifferentPixels(small, large), 1);
         QCOMPARE(DifferentPixels(large, small), 1);
-        QCOMPARE(DifferentPixels(small, Bitmap(3, 2)), 1);
+        QCOMPARE(DifferentPixels(small, TBitmap(3, 2)), 1);
     }
 
     void toolWritesSourceAndExportForSoundSet() {
@@ -220,7 +222,8 @@ private slots:
                                std::istreambuf_iterator<char>());
         QVERIFY(text.find("test") != std::string::npos &&
                 text.find("Pictures()") != std::string::npos);
-        QCOMPARE(std::filesystem::file_size(exported + "/W/a.bmp"), WriteBmp1(Bitmap(9, 5)).size());
+        QCOMPARE(std::filesystem::file_size(exported + "/W/a.bmp"),
+                 WriteBmp1(TBitmap(9, 5)).size());
         QVERIFY(std::filesystem::exists(exported + "/W/c.bmp"));
     }
 

@@ -9,11 +9,11 @@ using kubrix::TPictureCatalog;
 
 namespace {
 
-struct Expected {
-    QString window;
-    QString name;
-    int width;
-    int height;
+struct TExpected {
+    QString Window;
+    QString Name;
+    int Width;
+    int Height;
 };
 
 QString Number(int k, bool twoDigits) {
@@ -21,46 +21,46 @@ QString Number(int k, bool twoDigits) {
 }
 
 // One size for a group of bodies of a strip, as the windows' layouts list them.
-struct SizeGroup {
-    int width;
-    int height;
-    std::vector<int> bodies;
+struct TSizeGroup {
+    int Width;
+    int Height;
+    std::vector<int> Bodies;
 };
 
-void AddGroups(std::vector<Expected>& rows, const QString& window, bool twoDigits,
-               const QString& suffix, const std::vector<SizeGroup>& groups) {
-    for (const SizeGroup& group : groups) {
-        for (int k : group.bodies) {
+void AddGroups(std::vector<TExpected>& rows, const QString& window, bool twoDigits,
+               const QString& suffix, const std::vector<TSizeGroup>& groups) {
+    for (const TSizeGroup& group : groups) {
+        for (int k : group.Bodies) {
             rows.push_back(
-                {window, "BR" + Number(k, twoDigits) + suffix, group.width, group.height});
+                {window, "BR" + Number(k, twoDigits) + suffix, group.Width, group.Height});
         }
     }
 }
 
-std::vector<Expected> EveryPicture() {
-    std::vector<Expected> rows;
+std::vector<TExpected> EveryPicture() {
+    std::vector<TExpected> rows;
     rows.push_back({"TfrmMenu", "imgStart", 459, 345});
-    struct Level {
-        QString normal;
-        QString frontal;
-        int count;
-        bool twoDigits;
+    struct TLevel {
+        QString Normal;
+        QString Frontal;
+        int Count;
+        bool TwoDigits;
     };
-    for (const Level& level :
-         {Level{"TKX2GL", "TKX2FL", 15, true}, Level{"TKX2GS", "TKX2FS", 8, false}}) {
-        rows.push_back({level.normal, "Leer", 290, 290});
-        for (int k = 1; k <= level.count; ++k) {
-            const QString nn = Number(k, level.twoDigits);
-            rows.push_back({level.normal, "BL" + nn, 230, 230});
-            rows.push_back({level.frontal, "BR" + nn, 230, 230});
-            rows.push_back({level.frontal, "BL" + nn, 290, 290});
+    for (const TLevel& level :
+         {TLevel{"TKX2GL", "TKX2FL", 15, true}, TLevel{"TKX2GS", "TKX2FS", 8, false}}) {
+        rows.push_back({level.Normal, "Leer", 290, 290});
+        for (int k = 1; k <= level.Count; ++k) {
+            const QString nn = Number(k, level.TwoDigits);
+            rows.push_back({level.Normal, "BL" + nn, 230, 230});
+            rows.push_back({level.Frontal, "BR" + nn, 230, 230});
+            rows.push_back({level.Frontal, "BL" + nn, 290, 290});
         }
         for (const char* button :
              {"btnLinks1", "btnLinks2", "btnLinks3", "btnRechts1", "btnRechts2", "btnRechts3"}) {
-            rows.push_back({level.normal, button, 32, 16});
+            rows.push_back({level.Normal, button, 32, 16});
         }
-        rows.push_back({level.frontal, "btnLinks", 32, 16});
-        rows.push_back({level.frontal, "btnRechts", 32, 16});
+        rows.push_back({level.Frontal, "btnLinks", 32, 16});
+        rows.push_back({level.Frontal, "btnRechts", 32, 16});
     }
     AddGroups(
         rows, "TKX2GL", true, "A",
@@ -98,9 +98,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        for (const Expected& row : EveryPicture()) {
-            QTest::newRow(qPrintable(row.window + "/" + row.name))
-                << row.window << row.name << QSize(row.width, row.height);
+        for (const TExpected& row : EveryPicture()) {
+            QTest::newRow(qPrintable(row.Window + "/" + row.Name))
+                << row.Window << row.Name << QSize(row.Width, row.Height);
         }
     }
 
@@ -189,16 +189,16 @@ private slots:
             }
         }
         const struct {
-            const char* suffix;
-            int left;
-            int top;
+            const char* Suffix;
+            int Left;
+            int Top;
         } parts[] = {{"A", left, 12}, {"G", left, 185}, {"K", 155, 12}};
         for (const auto& part : parts) {
-            const QImage view = *Catalog().Find(normal, "BR" + nn + part.suffix);
+            const QImage view = *Catalog().Find(normal, "BR" + nn + part.Suffix);
             for (int y = 0; y < view.height(); ++y) {
                 for (int x = 0; x < view.width(); ++x) {
                     if (IsBlack(view, x, y)) {
-                        black[part.top + y][part.left + x] = true;
+                        black[part.Top + y][part.Left + x] = true;
                     }
                 }
             }

@@ -8,17 +8,17 @@
 #include <functional>
 
 using kubrix::TExerciseConfig;
-using kubrix::drawing::Body;
 using kubrix::drawing::CheckPictureSet;
-using kubrix::drawing::SetFailure;
+using kubrix::drawing::TBody;
+using kubrix::drawing::TSetFailure;
 
 namespace {
 
-using Breakage = std::function<void(std::vector<Body>&, std::vector<TExerciseConfig>&)>;
+using TBreakage = std::function<void(std::vector<TBody>&, std::vector<TExerciseConfig>&)>;
 
-Body& Named(std::vector<Body>& bodies, const std::string& name) {
+TBody& Named(std::vector<TBody>& bodies, const std::string& name) {
     return *std::find_if(bodies.begin(), bodies.end(),
-                         [&](const Body& b) { return b.name == name; });
+                         [&](const TBody& b) { return b.Name == name; });
 }
 
 TExerciseConfig& Window(std::vector<TExerciseConfig>& exercises, const std::string& window) {
@@ -26,17 +26,17 @@ TExerciseConfig& Window(std::vector<TExerciseConfig>& exercises, const std::stri
                          [&](const TExerciseConfig& c) { return c.WindowClass == window; });
 }
 
-std::vector<SetFailure> Failures(const Breakage& breakage) {
-    std::vector<Body> bodies = kubrix::drawing::ParseCatalogueFile(KUBRIX3_CATALOGUE);
+std::vector<TSetFailure> Failures(const TBreakage& breakage) {
+    std::vector<TBody> bodies = kubrix::drawing::ParseCatalogueFile(KUBRIX3_CATALOGUE);
     std::vector<TExerciseConfig> exercises = kubrix::Kubrix3Exercises();
     breakage(bodies, exercises);
     return CheckPictureSet(kubrix::program3::BuildKubrix3PictureSet(bodies, exercises),
                            kubrix::program3::kRules);
 }
 
-QString Listed(const std::vector<SetFailure>& failures) {
+QString Listed(const std::vector<TSetFailure>& failures) {
     QString text;
-    for (const SetFailure& failure : failures) {
+    for (const TSetFailure& failure : failures) {
         text += QString::fromStdString(ToString(failure)) + "\n";
     }
     return text;
@@ -44,68 +44,68 @@ QString Listed(const std::vector<SetFailure>& failures) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Breakage)
+Q_DECLARE_METATYPE(TBreakage)
 
 class Kubrix3PictureSetTest : public QObject {
     Q_OBJECT
 
 private slots:
     void shippedSetHoldsEveryRule() {
-        const std::vector<SetFailure> failures = Failures([](auto&, auto&) {});
+        const std::vector<TSetFailure> failures = Failures([](auto&, auto&) {});
         QVERIFY2(failures.empty(), qPrintable(Listed(failures)));
     }
 
     void brokenSetNamesPictureAndRule_data() {
-        QTest::addColumn<Breakage>("breakage");
+        QTest::addColumn<TBreakage>("breakage");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("rule");
         QTest::newRow("table gives an easy body an Aufriss it lacks")
-            << Breakage([](auto&, auto& exercises) {
+            << TBreakage([](auto&, auto& exercises) {
                    Window(exercises, "TKX3GL").Selectors[1].ViewIndexTable[2] = 5;
                })
             << "TKX3GL/BR05A"
             << "acceptance table";
         QTest::newRow("table moves the lone body of a hard Aufriss")
-            << Breakage([](auto& bodies, auto& exercises) {
+            << TBreakage([](auto& bodies, auto& exercises) {
                    Window(exercises, "TKX3GS").Selectors[1].ViewIndexTable[6] = 8;
                    bodies.push_back(kubrix::drawing::Renamed(Named(bodies, "K3-S-A1"), "K3-S-A9"));
                })
             << "TKX3GS/BR08A"
             << "acceptance table";
-        QTest::newRow("near miss that is a body of the set") << Breakage([](auto& bodies, auto&) {
+        QTest::newRow("near miss that is a body of the set") << TBreakage([](auto& bodies, auto&) {
             Named(bodies, "K3-L-A2") = kubrix::drawing::Renamed(Named(bodies, "K3-L03"), "K3-L-A2");
         }) << "TKX3GL/BR02A"
                                                              << "decoy";
         QTest::newRow("near miss changed back into the shared Grundriss")
-            << Breakage([](auto& bodies, auto&) {
+            << TBreakage([](auto& bodies, auto&) {
                    Named(bodies, "K3-S-G5") =
                        kubrix::drawing::Renamed(Named(bodies, "K3-S11"), "K3-S-G5");
                })
             << "TKX3GS/BR05G"
             << "decoy";
-        QTest::newRow("missing near miss") << Breakage([](auto& bodies, auto&) {
-            std::erase_if(bodies, [](const Body& b) { return b.name == "K3-S-G1"; });
+        QTest::newRow("missing near miss") << TBreakage([](auto& bodies, auto&) {
+            std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-S-G1"; });
         }) << "K3-S-G1"
                                            << "catalogue";
-        QTest::newRow("missing body of the set") << Breakage([](auto& bodies, auto&) {
-            std::erase_if(bodies, [](const Body& b) { return b.name == "K3-L07"; });
+        QTest::newRow("missing body of the set") << TBreakage([](auto& bodies, auto&) {
+            std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-L07"; });
         }) << "K3-L07"
                                                  << "catalogue";
-        QTest::newRow("easy body with one cell taken away") << Breakage([](auto& bodies, auto&) {
-            Body& body = Named(bodies, "K3-L06");
-            body = kubrix::drawing::WithCell(body, 0, 0, 2, kubrix::drawing::Cell::Empty);
+        QTest::newRow("easy body with one cell taken away") << TBreakage([](auto& bodies, auto&) {
+            TBody& body = Named(bodies, "K3-L06");
+            body = kubrix::drawing::WithCell(body, 0, 0, 2, kubrix::drawing::TCell::Empty);
         }) << "TKX3GL/BR01A"
                                                             << "acceptance table";
     }
 
     void brokenSetNamesPictureAndRule() {
-        QFETCH(Breakage, breakage);
+        QFETCH(TBreakage, breakage);
         QFETCH(QString, picture);
         QFETCH(QString, rule);
-        const std::vector<SetFailure> failures = Failures(breakage);
-        const bool named = std::any_of(failures.begin(), failures.end(), [&](const SetFailure& f) {
-            return QString::fromStdString(f.picture) == picture &&
-                   QString::fromStdString(f.rule) == rule;
+        const std::vector<TSetFailure> failures = Failures(breakage);
+        const bool named = std::any_of(failures.begin(), failures.end(), [&](const TSetFailure& f) {
+            return QString::fromStdString(f.Picture) == picture &&
+                   QString::fromStdString(f.Rule) == rule;
         });
         QVERIFY2(named,
                  qPrintable("expected " + picture + ": " + rule + " among\n" + Listed(failures)));

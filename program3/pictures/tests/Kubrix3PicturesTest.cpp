@@ -15,21 +15,21 @@ namespace {
 
 // Where the windows show a strip's candidates and where the Frontalriss window's given picture
 // holds the accepted one.
-struct StripPlace {
-    TViewKind kind;
-    QString suffix;
-    QSize size;
-    QPoint given;
+struct TStripPlace {
+    TViewKind Kind;
+    QString Suffix;
+    QSize Size;
+    QPoint Given;
 };
 
-struct Level {
-    QString normal;
-    QString frontal;
-    std::vector<StripPlace> strips; // in the configuration's draw order
+struct TLevel {
+    QString Normal;
+    QString Frontal;
+    std::vector<TStripPlace> Strips; // in the configuration's draw order
 };
 
-const std::vector<Level>& Levels() {
-    static const std::vector<Level> levels{
+const std::vector<TLevel>& Levels() {
+    static const std::vector<TLevel> levels{
         {"TKX3GL",
          "TKX3FL",
          {{TViewKind::vkGrundriss, "G", {115, 87}, {88, 153}},
@@ -58,14 +58,14 @@ QString Nn(int k) {
     return QString::asprintf("%02d", k);
 }
 
-QImage Picture(const QString& window, const QString& name) {
+QImage TPicture(const QString& window, const QString& name) {
     const QImage* picture = Catalog().Find(window, name);
     return picture == nullptr ? QImage() : picture->convertToFormat(QImage::Format_RGB32);
 }
 
 // The strip candidate a body accepts, by its configuration.
-QString Accepted(const TSelector& selector, const StripPlace& place, int body) {
-    return "BR" + Nn(selector.CorrectIndex(body)) + place.suffix;
+QString Accepted(const TSelector& selector, const TStripPlace& place, int body) {
+    return "BR" + Nn(selector.CorrectIndex(body)) + place.Suffix;
 }
 
 } // namespace
@@ -82,25 +82,25 @@ private slots:
             QTest::newRow(qPrintable(window + "/" + name)) << window << name << size;
         };
         row("TfrmMenu", "imgStart", {459, 345});
-        for (const Level& level : Levels()) {
-            const TExerciseConfig& normal = Config(level.normal);
-            row(level.normal, "Leer", {290, 290});
+        for (const TLevel& level : Levels()) {
+            const TExerciseConfig& normal = Config(level.Normal);
+            row(level.Normal, "Leer", {290, 290});
             for (int k = 1; k <= normal.BodyCount; ++k) {
-                row(level.normal, "BL" + Nn(k), {230, 230});
-                row(level.frontal, "BR" + Nn(k), {230, 230});
-                row(level.frontal, "BL" + Nn(k), {290, 290});
+                row(level.Normal, "BL" + Nn(k), {230, 230});
+                row(level.Frontal, "BR" + Nn(k), {230, 230});
+                row(level.Frontal, "BL" + Nn(k), {290, 290});
             }
-            for (std::size_t s = 0; s < level.strips.size(); ++s) {
-                const StripPlace& place = level.strips[s];
+            for (std::size_t s = 0; s < level.Strips.size(); ++s) {
+                const TStripPlace& place = level.Strips[s];
                 const QString digit = QString::number(s + 1);
                 for (int c = 1; c <= normal.Selectors[s].CandidateCount; ++c) {
-                    row(level.normal, "BR" + Nn(c) + place.suffix, place.size);
+                    row(level.Normal, "BR" + Nn(c) + place.Suffix, place.Size);
                 }
-                row(level.normal, "btnLinks" + digit, {32, 16});
-                row(level.normal, "btnRechts" + digit, {32, 16});
+                row(level.Normal, "btnLinks" + digit, {32, 16});
+                row(level.Normal, "btnRechts" + digit, {32, 16});
             }
-            row(level.frontal, "btnLinks", {32, 16});
-            row(level.frontal, "btnRechts", {32, 16});
+            row(level.Frontal, "btnLinks", {32, 16});
+            row(level.Frontal, "btnRechts", {32, 16});
         }
     }
 
@@ -144,14 +144,14 @@ private slots:
     }
 
     void frontalrissIsOnePictureInBothWindowsAndDiffersFromBody2Body() {
-        for (const Level& level : Levels()) {
-            const int bodies = Config(level.normal).BodyCount;
+        for (const TLevel& level : Levels()) {
+            const int bodies = Config(level.Normal).BodyCount;
             for (int k = 1; k <= bodies; ++k) {
-                const QImage given = Picture(level.normal, "BL" + Nn(k));
-                QCOMPARE(Picture(level.frontal, "BR" + Nn(k)), given);
+                const QImage given = TPicture(level.Normal, "BL" + Nn(k));
+                QCOMPARE(TPicture(level.Frontal, "BR" + Nn(k)), given);
                 for (int j = 1; j < k; ++j) {
-                    QVERIFY2(Picture(level.normal, "BL" + Nn(j)) != given,
-                             qPrintable(level.normal + " BL" + Nn(j) + " = BL" + Nn(k)));
+                    QVERIFY2(TPicture(level.Normal, "BL" + Nn(j)) != given,
+                             qPrintable(level.Normal + " BL" + Nn(j) + " = BL" + Nn(k)));
                 }
             }
         }
@@ -163,9 +163,9 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("body");
         for (std::size_t l = 0; l < Levels().size(); ++l) {
-            const Level& level = Levels()[l];
-            for (int k = 1; k <= Config(level.normal).BodyCount; ++k) {
-                QTest::newRow(qPrintable(level.frontal + " BL" + Nn(k))) << int(l) << k;
+            const TLevel& level = Levels()[l];
+            for (int k = 1; k <= Config(level.Normal).BodyCount; ++k) {
+                QTest::newRow(qPrintable(level.Frontal + " BL" + Nn(k))) << int(l) << k;
             }
         }
     }
@@ -173,41 +173,41 @@ private slots:
     void givenViewsAreTheAcceptedCandidatesOnTheSheet() {
         QFETCH(int, level);
         QFETCH(int, body);
-        const Level& place = Levels()[static_cast<std::size_t>(level)];
-        const TExerciseConfig& normal = Config(place.normal);
-        QImage expected = Picture(place.normal, "Leer");
-        for (std::size_t s = 0; s < place.strips.size(); ++s) {
-            const StripPlace& strip = place.strips[s];
-            const QImage view = Picture(place.normal, Accepted(normal.Selectors[s], strip, body));
-            QCOMPARE(view.size(), strip.size);
+        const TLevel& place = Levels()[static_cast<std::size_t>(level)];
+        const TExerciseConfig& normal = Config(place.Normal);
+        QImage expected = TPicture(place.Normal, "Leer");
+        for (std::size_t s = 0; s < place.Strips.size(); ++s) {
+            const TStripPlace& strip = place.Strips[s];
+            const QImage view = TPicture(place.Normal, Accepted(normal.Selectors[s], strip, body));
+            QCOMPARE(view.size(), strip.Size);
             for (int y = 0; y < view.height(); ++y) {
                 for (int x = 0; x < view.width(); ++x) {
                     if (qGray(view.pixel(x, y)) < 128) {
-                        expected.setPixel(strip.given + QPoint(x, y), qRgb(0, 0, 0));
+                        expected.setPixel(strip.Given + QPoint(x, y), qRgb(0, 0, 0));
                     }
                 }
             }
         }
-        QCOMPARE(Picture(place.frontal, "BL" + Nn(body)), expected);
+        QCOMPARE(TPicture(place.Frontal, "BL" + Nn(body)), expected);
     }
 
     // A candidate that no body accepts differs from the view of every body, as the given
     // pictures show it; and no two candidates of a strip are alike.
     void decoysShowNoBodyOfTheSet() {
-        for (const Level& level : Levels()) {
-            const TExerciseConfig& normal = Config(level.normal);
-            for (std::size_t s = 0; s < level.strips.size(); ++s) {
+        for (const TLevel& level : Levels()) {
+            const TExerciseConfig& normal = Config(level.Normal);
+            for (std::size_t s = 0; s < level.Strips.size(); ++s) {
                 const TSelector& selector = normal.Selectors[s];
-                const StripPlace& strip = level.strips[s];
+                const TStripPlace& strip = level.Strips[s];
                 std::vector<QImage> bodyViews;
                 for (int k = 1; k <= normal.BodyCount; ++k) {
                     bodyViews.push_back(
-                        Picture(level.frontal, "BL" + Nn(k)).copy(QRect(strip.given, strip.size)));
+                        TPicture(level.Frontal, "BL" + Nn(k)).copy(QRect(strip.Given, strip.Size)));
                 }
                 for (int c = 1; c <= selector.CandidateCount; ++c) {
-                    const QImage candidate = Picture(level.normal, "BR" + Nn(c) + strip.suffix);
+                    const QImage candidate = TPicture(level.Normal, "BR" + Nn(c) + strip.Suffix);
                     for (int d = 1; d < c; ++d) {
-                        QVERIFY(Picture(level.normal, "BR" + Nn(d) + strip.suffix) != candidate);
+                        QVERIFY(TPicture(level.Normal, "BR" + Nn(d) + strip.Suffix) != candidate);
                     }
                     bool accepted = false;
                     for (int k = 1; k <= normal.BodyCount; ++k) {
@@ -218,7 +218,7 @@ private slots:
                     }
                     for (int k = 1; k <= normal.BodyCount; ++k) {
                         QVERIFY2(bodyViews[static_cast<std::size_t>(k - 1)] != candidate,
-                                 qPrintable(level.normal + " BR" + Nn(c) + strip.suffix +
+                                 qPrintable(level.Normal + " BR" + Nn(c) + strip.Suffix +
                                             " shows body " + QString::number(k)));
                     }
                 }

@@ -13,11 +13,11 @@ using namespace kubrix::drawing;
 namespace {
 
 // Pictures told apart by their size: the catalogue must hand out the one listed under the name.
-Bitmap Blank(int width, int height) {
-    return Bitmap(width, height);
+TBitmap Blank(int width, int height) {
+    return TBitmap(width, height);
 }
 
-struct Fixture {
+struct TFixture {
     std::vector<std::uint8_t> Given = WriteBmp1(Blank(5, 3));
     std::vector<std::uint8_t> Candidate = WriteBmp1(Blank(7, 4));
     std::vector<std::uint8_t> Store = WriteBmp1(Blank(9, 2));
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
 
-        const Fixture fixture;
+        const TFixture fixture;
         const TPictureCatalog catalog(fixture.Entries);
         const QImage* picture = catalog.Find(window, name);
         if (size.isEmpty()) {
@@ -81,7 +81,7 @@ private slots:
     }
 
     void identicalBytesDecodeOnce() {
-        const Fixture fixture;
+        const TFixture fixture;
         const TPictureCatalog catalog(fixture.Entries);
         QCOMPARE(catalog.Find("TKX2FL", "BL01")->constBits(),
                  catalog.Find("TKX2GL", "BR01A")->constBits());
@@ -90,7 +90,7 @@ private slots:
     // Proves the 1-bit writer against Qt's reader: the black pixels land where they were set,
     // across a 32-pixel row boundary and in an asymmetric pattern that catches flips.
     void qtReadsOneBitPictures() {
-        Bitmap bitmap(35, 4);
+        TBitmap bitmap(35, 4);
         const QList<QPoint> black{{0, 0}, {31, 0}, {32, 1}, {34, 3}, {3, 2}};
         for (const QPoint& p : black) {
             bitmap.SetBlack(p.x(), p.y());
@@ -112,7 +112,7 @@ private slots:
     }
 
     void rejectsBrokenEntries() {
-        const Fixture fixture;
+        const TFixture fixture;
         const unsigned char junk[] = {'B', 'M', 1, 2, 3};
         const std::vector<TPictureEntry> unreadable{{"TKX2FL", "BL01", junk, sizeof junk}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPictureCatalog{unreadable});

@@ -1,11 +1,15 @@
-#include "drawing/bitmap/StartPicture.h"
+#include "drawing/pictureset/StartPicture.h"
 
 #include "drawing/bitmap/BmpWriter.h"
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 using namespace kubrix::drawing;
 
@@ -14,13 +18,27 @@ namespace {
 const std::uint8_t kWhite = CubeIndex(5, 5, 5);
 const std::uint8_t kBlack = CubeIndex(0, 0, 0);
 
-const std::vector<CellBody> kBodies = {
-    {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-    {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 2}},
-    {{5, 5, 5}}, // anywhere on the grid
+// Whole cubes at the given cells, on a grid just large enough.
+TBody Cubes(std::initializer_list<std::array<int, 3>> cells) {
+    std::array<int, 3> size{0, 0, 0};
+    for (const std::array<int, 3>& cell : cells) {
+        for (int axis = 0; axis < 3; ++axis) {
+            size[axis] = std::max(size[axis], cell[axis] + 1);
+        }
+    }
+    TBody body = MakeBody("cubes", size[0], size[1], size[2]);
+    for (const std::array<int, 3>& cell : cells) {
+        body.Set(cell[0], cell[1], cell[2], TCell::Cube);
+    }
+    return body;
+}
+
+const std::vector<TBody> kBodies = {
+    Cubes({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}}),
+    Cubes({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 2}}), Cubes({{5, 5, 5}}), // anywhere on the grid
 };
 
-bool AllWhite(const IndexedImage& image, int top, int bottom) {
+bool AllWhite(const TIndexedImage& image, int top, int bottom) {
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             if (image.At(x, y) != kWhite) {
@@ -50,7 +68,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, width);
 
-        const IndexedImage picture = StartPicture(width, 345, title.toStdString(), kBodies);
+        const TIndexedImage picture = StartPicture(width, 345, title.toStdString(), kBodies);
         QCOMPARE(picture.Width(), width);
         QCOMPARE(picture.Height(), 345);
         QCOMPARE(picture.At(0, 344), kWhite);
@@ -77,29 +95,44 @@ private slots:
 
     // The title sits above the bodies: without bodies the lower part stays empty.
     void bodiesBelowTheTitle() {
-        const IndexedImage titleOnly = StartPicture(456, 345, "KUBRIX 1", {});
-        const IndexedImage withBodies = StartPicture(456, 345, "KUBRIX 1", kBodies);
+        const TIndexedImage titleOnly = StartPicture(456, 345, "KUBRIX 1", {});
+        const TIndexedImage withBodies = StartPicture(456, 345, "KUBRIX 1", kBodies);
         QVERIFY(!AllWhite(titleOnly, 0, 100));
         QVERIFY(AllWhite(titleOnly, 120, 345));
         QVERIFY(!AllWhite(withBodies, 120, 345));
     }
 
-    // Painter's order must come from the cells, not from the order they are listed in.
-    void cellOrderDoesNotMatter() {
-        const std::vector<CellBody> forward = {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}}};
-        const std::vector<CellBody> backward = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}};
-        QVERIFY(StartPicture(456, 345, "KUBRIX 1", forward) ==
-                StartPicture(456, 345, "KUBRIX 1", backward));
+    // Painter's order must come from the cells' places: painted in another order, a farther
+    // cube's outline or face would show through a nearer one.
+    void nearerCubesCoverFartherOnes() {
+        const TCubeShades shades{1, 2, 3};
+        const int unit = 8; // one unit of depth: 4 pixels to the right and up
+        const TPixel origin{2, 30};
+        TIndexedImage image(40, 40, kWhite);
+        // A cube with one behind it, one at its right and one on top.
+        PaintCubes(image, Cubes({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}}), unit, origin,
+                   shades);
+        for (const auto& [cellX, cellZ] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}}) {
+            const int left = origin.X + cellX * unit;
+            const int bottom = origin.Y - cellZ * unit;
+            for (int y = bottom - unit + 1; y < bottom; ++y) {
+                for (int x = left + 1; x < left + unit; ++x) {
+                    QCOMPARE(image.At(x, y), shades.Front);
+                }
+            }
+        }
+        QCOMPARE(image.At(origin.X + 6, origin.Y - 18), shades.Top);  // the upper cube's top
+        QCOMPARE(image.At(origin.X + 18, origin.Y - 6), shades.Side); // the right cube's side
     }
 
     void rejectsWhatCannotBeDrawn() {
-        const std::vector<CellBody> emptyBody = {{}};
+        const std::vector<TBody> emptyBody = {MakeBody("empty", 2, 2, 2)};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIQ", {}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  StartPicture(456, 345, "KUBRIX 1", emptyBody));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(60, 345, "KUBRIX 1", {}));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(-1, 345, "KUBRIX 1", {}));
-        const std::vector<CellBody> tower = {{{0, 0, 0}, {0, 0, 200}}};
+        const std::vector<TBody> tower = {Cubes({{0, 0, 0}, {0, 0, 200}})};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIX 1", tower));
     }
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drawing/bitmap/IndexedImage.h"
+#include "drawing/geometry/Body.h"
+#include "drawing/geometry/Raster.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kubrix::drawing {
+
+// Three shades of one colour (CubePalette() indices) for the faces of a cube that the start
+// picture's oblique view shows.
+struct TCubeShades {
+    std::uint8_t Top;
+    std::uint8_t Front;
+    std::uint8_t Side;
+};
+
+// Every cell of `body` that is not empty as a whole cube of `unitPx` pixels in the Frontalriss
+// that draws one unit of depth unitPx / 2 pixels to the right and up: its front, top and right
+// faces filled with `shades` and outlined in black, back to front, so that nearer cubes cover
+// farther ones. `origin` is the pixel of grid point (0, 0, 0); pixels outside the image are
+// skipped.
+void PaintCubes(TIndexedImage& image, const TBody& body, int unitPx, TPixel origin,
+                const TCubeShades& shades);
+
+// A title picture (CubePalette() indices) on white, the transparent key: `title` spelled with
+// shaded cubes in the oblique view above a row of `bodies` painted the same way. The bottom-left
+// pixel stays white. `title` may hold the letters of "KUBRIX", the digits 1 to 3 and spaces;
+// throws std::invalid_argument for other characters, an empty body, a picture without pixels
+// or when the title or the bodies do not fit.
+TIndexedImage StartPicture(int width, int height, std::string_view title,
+                           std::span<const TBody> bodies);
+
+} // namespace kubrix::drawing
