@@ -18,6 +18,11 @@ using namespace kubrix::test;
 
 namespace {
 
+// A picture's reference from the names a test spells.
+kubrix::TPictureRef Ref(const QString& window, const QString& name) {
+    return {window.toStdString(), name.toStdString()};
+}
+
 // The size of the one image a print of the window puts on its page.
 QSize PrintedImageSize(TExerciseWindow& window) {
     QTemporaryDir dir;
@@ -179,7 +184,7 @@ private slots:
         const auto* picture = exercise.ClientArea()->findChild<QLabel*>(name);
         QVERIFY2(picture != nullptr, qPrintable(name));
         QCOMPARE(picture->geometry(), rect);
-        const QImage* expected = kubrix2_->Pictures().Find(window, name);
+        const QImage* expected = kubrix2_->Pictures().Find(Ref(window, name));
         QVERIFY(expected != nullptr);
         QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  expected->convertToFormat(QImage::Format_RGB32));

@@ -43,11 +43,6 @@ const QImage* TPictureCatalog::Find(const TPictureRef& ref) const {
     return found == pictures_.constEnd() ? nullptr : &found.value();
 }
 
-const QImage* TPictureCatalog::Find(const QString& windowClass, const QString& name) const {
-    const auto found = pictures_.constFind(Key(windowClass, name));
-    return found == pictures_.constEnd() ? nullptr : &found.value();
-}
-
 QPixmap TPictureCatalog::Pixmap(const TPictureRef& ref) const {
     const QString key = Key(ref);
     if (const auto cached = pixmaps_.constFind(key); cached != pixmaps_.constEnd()) {

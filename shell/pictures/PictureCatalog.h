@@ -29,7 +29,6 @@ public:
 
     // The picture named exactly so (case-sensitive), or nullptr.
     const QImage* Find(const TPictureRef& ref) const;
-    const QImage* Find(const QString& windowClass, const QString& name) const;
 
     // The picture as a pixmap, made at its first use and kept (a null pixmap when there is no
     // such picture): making the pixmaps of all windows at start would slow start-up down.

@@ -9,6 +9,11 @@ using kubrix::TPictureCatalog;
 
 namespace {
 
+// A picture's reference from the names a test spells.
+kubrix::TPictureRef Ref(const QString& window, const QString& name) {
+    return {window.toStdString(), name.toStdString()};
+}
+
 struct TExpected {
     QString Window;
     QString Name;
@@ -108,7 +113,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage* picture = Catalog().Find(window, name);
+        const QImage* picture = Catalog().Find(Ref(window, name));
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->size(), size);
     }
@@ -116,15 +121,17 @@ private slots:
     void frontalrissIsSharedAndGivenPicturesDiffer() {
         for (int k = 1; k <= 15; ++k) {
             const QString nn = Number(k, true);
-            QCOMPARE(*Catalog().Find("TKX2FL", "BR" + nn), *Catalog().Find("TKX2GL", "BL" + nn));
+            QCOMPARE(*Catalog().Find(Ref("TKX2FL", "BR" + nn)),
+                     *Catalog().Find(Ref("TKX2GL", "BL" + nn)));
         }
         for (int k = 1; k <= 8; ++k) {
             const QString n = Number(k, false);
-            QCOMPARE(*Catalog().Find("TKX2FS", "BR" + n), *Catalog().Find("TKX2GS", "BL" + n));
+            QCOMPARE(*Catalog().Find(Ref("TKX2FS", "BR" + n)),
+                     *Catalog().Find(Ref("TKX2GS", "BL" + n)));
         }
-        QCOMPARE_NE(Catalog().Find("TKX2FL", "BL01")->size(),
-                    Catalog().Find("TKX2GL", "BL01")->size());
-        QVERIFY(*Catalog().Find("TKX2FL", "BL05") != *Catalog().Find("TKX2FL", "BL06"));
+        QCOMPARE_NE(Catalog().Find(Ref("TKX2FL", "BL01"))->size(),
+                    Catalog().Find(Ref("TKX2GL", "BL01"))->size());
+        QVERIFY(*Catalog().Find(Ref("TKX2FL", "BL05")) != *Catalog().Find(Ref("TKX2FL", "BL06")));
     }
 
     void namesAreCaseSensitiveAndPerWindow_data() {
@@ -153,7 +160,7 @@ private slots:
     void namesAreCaseSensitiveAndPerWindow() {
         QFETCH(QString, window);
         QFETCH(QString, name);
-        QCOMPARE(Catalog().Find(window, name), nullptr);
+        QCOMPARE(Catalog().Find(Ref(window, name)), nullptr);
     }
 
     // The given views, read back from the program's data, are the candidates on the sheet.
@@ -181,7 +188,7 @@ private slots:
         QFETCH(QString, frontal);
         QFETCH(QString, nn);
         QFETCH(int, left);
-        const QImage sheet = *Catalog().Find(normal, "Leer");
+        const QImage sheet = *Catalog().Find(Ref(normal, "Leer"));
         std::vector<std::vector<bool>> black(290, std::vector<bool>(290));
         for (int y = 0; y < 290; ++y) {
             for (int x = 0; x < 290; ++x) {
@@ -194,7 +201,7 @@ private slots:
             int Top;
         } parts[] = {{"A", left, 12}, {"G", left, 185}, {"K", 155, 12}};
         for (const auto& part : parts) {
-            const QImage view = *Catalog().Find(normal, "BR" + nn + part.Suffix);
+            const QImage view = *Catalog().Find(Ref(normal, "BR" + nn + part.Suffix));
             for (int y = 0; y < view.height(); ++y) {
                 for (int x = 0; x < view.width(); ++x) {
                     if (IsBlack(view, x, y)) {
@@ -203,7 +210,7 @@ private slots:
                 }
             }
         }
-        const QImage given = *Catalog().Find(frontal, "BL" + nn);
+        const QImage given = *Catalog().Find(Ref(frontal, "BL" + nn));
         for (int y = 0; y < 290; ++y) {
             for (int x = 0; x < 290; ++x) {
                 QVERIFY2(IsBlack(given, x, y) == black[y][x],

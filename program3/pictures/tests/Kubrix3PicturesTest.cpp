@@ -13,6 +13,11 @@ using kubrix::TViewKind;
 
 namespace {
 
+// A picture's reference from the names a test spells.
+kubrix::TPictureRef Ref(const QString& window, const QString& name) {
+    return {window.toStdString(), name.toStdString()};
+}
+
 // Where the windows show a strip's candidates and where the Frontalriss window's given picture
 // holds the accepted one.
 struct TStripPlace {
@@ -59,7 +64,7 @@ QString Nn(int k) {
 }
 
 QImage TPicture(const QString& window, const QString& name) {
-    const QImage* picture = Catalog().Find(window, name);
+    const QImage* picture = Catalog().Find(Ref(window, name));
     return picture == nullptr ? QImage() : picture->convertToFormat(QImage::Format_RGB32);
 }
 
@@ -108,7 +113,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage* picture = Catalog().Find(window, name);
+        const QImage* picture = Catalog().Find(Ref(window, name));
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->size(), size);
     }
@@ -140,7 +145,7 @@ private slots:
     void noPictureBeyondTheStrips() {
         QFETCH(QString, window);
         QFETCH(QString, name);
-        QCOMPARE(Catalog().Find(window, name), nullptr);
+        QCOMPARE(Catalog().Find(Ref(window, name)), nullptr);
     }
 
     void frontalrissIsOnePictureInBothWindowsAndDiffersFromBody2Body() {

@@ -12,6 +12,11 @@ using namespace kubrix::drawing;
 
 namespace {
 
+// A picture's reference from the names a test spells.
+kubrix::TPictureRef Ref(const QString& window, const QString& name) {
+    return {window.toStdString(), name.toStdString()};
+}
+
 // Pictures told apart by their size: the catalogue must hand out the one listed under the name.
 TBitmap Blank(int width, int height) {
     return TBitmap(width, height);
@@ -71,7 +76,7 @@ private slots:
 
         const TFixture fixture;
         const TPictureCatalog catalog(fixture.Entries);
-        const QImage* picture = catalog.Find(window, name);
+        const QImage* picture = catalog.Find(Ref(window, name));
         if (size.isEmpty()) {
             QVERIFY(picture == nullptr);
         } else {
@@ -83,8 +88,8 @@ private slots:
     void identicalBytesDecodeOnce() {
         const TFixture fixture;
         const TPictureCatalog catalog(fixture.Entries);
-        QCOMPARE(catalog.Find("TKX2FL", "BL01")->constBits(),
-                 catalog.Find("TKX2GL", "BR01A")->constBits());
+        QCOMPARE(catalog.Find(Ref("TKX2FL", "BL01"))->constBits(),
+                 catalog.Find(Ref("TKX2GL", "BR01A"))->constBits());
     }
 
     // Proves the 1-bit writer against Qt's reader: the black pixels land where they were set,
@@ -99,7 +104,7 @@ private slots:
         const TPictureCatalog catalog(
             std::vector<TPictureEntry>{{"TfrmKX1Fr", "Rahmen2", bytes.data(), bytes.size()}});
 
-        const QImage* picture = catalog.Find("TfrmKX1Fr", "Rahmen2");
+        const QImage* picture = catalog.Find(Ref("TfrmKX1Fr", "Rahmen2"));
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->size(), QSize(35, 4));
         for (int y = 0; y < 4; ++y) {
