@@ -9,7 +9,10 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kubrix::program3 {
 
@@ -22,14 +25,11 @@ using drawing::TPictureRef;
 using drawing::TPictureSet;
 using drawing::TViewSpec;
 
-// Where one view kind stands: its candidate pictures' size, the pixel of the grid's left (for
-// the Kreuzriss: back) edge and of its ground (for the Grundriss: back) line inside them, and
-// where the given picture of the Frontalriss window holds the accepted candidate.
+// Where one view kind stands: the pixel of the grid's left (for the Kreuzriss: back) edge and of
+// its ground (for the Grundriss: back) line inside its candidate pictures, and where the given
+// picture of the Frontalriss window holds the accepted candidate.
 struct TStripLayout {
     TViewKind Kind;
-    const char* Suffix;
-    int Width;
-    int Height;
     int Left;
     int Reference;
     int GivenLeft;
@@ -42,7 +42,7 @@ struct TLevel {
     const char* FrontalWindow;
     const char* BodyPrefix;
     TBitmap (*Sheet)();
-    std::array<TStripLayout, 3> Strips;
+    std::vector<TStripLayout> Strips;
 };
 
 const std::array<TLevel, 2> kLevels{{
@@ -51,22 +51,20 @@ const std::array<TLevel, 2> kLevels{{
      "K3-L",
      drawing::AxisFrame,
      {{
-         {TViewKind::vkGrundriss, "G", 115, 87, 1, 1, 88, 153},
-         {TViewKind::vkAufriss, "A", 115, 116, 1, 114, 88, 17},
-         {TViewKind::vkKreuzriss, "K", 0, 0, 0, 0, 0, 0}, // no Kreuzriss at this level
+         {TViewKind::vkGrundriss, 1, 1, 88, 153},
+         {TViewKind::vkAufriss, 1, 114, 88, 17},
      }}},
     {"TKX3GS",
      "TKX3FS",
      "K3-S",
      drawing::CrossFrame,
      {{
-         {TViewKind::vkGrundriss, "G", 97, 87, 6, 1, 33, 187},
-         {TViewKind::vkAufriss, "A", 97, 116, 6, 114, 33, 45},
-         {TViewKind::vkKreuzriss, "K", 87, 116, 1, 114, 162, 45},
+         {TViewKind::vkGrundriss, 6, 1, 33, 187},
+         {TViewKind::vkAufriss, 6, 114, 33, 45},
+         {TViewKind::vkKreuzriss, 1, 114, 162, 45},
      }}},
 }};
 
-constexpr int kFrontalrissSize = 230;
 constexpr int kFrontalrissUnitPx = 32;
 // One unit of depth in the Frontalriss: 12 pixels to the left and 12 up.
 constexpr int kObliqueDx = -12;
@@ -76,16 +74,7 @@ constexpr int kFrontalrissInset = 10;
 
 constexpr int kStartWidth = 459;
 constexpr int kStartHeight = 345;
-const TPictureRef kStartPicture{"TfrmMenu", "imgStart"};
 const std::array<const char*, 3> kStartBodies{"K3-L04", "K3-S07", "K3-L06"};
-
-std::string TwoDigits(int k) {
-    std::string text = std::to_string(k);
-    if (text.size() < 2) {
-        text.insert(0, 1, '0');
-    }
-    return text;
-}
 
 std::string KindLabel(TViewKind kind) {
     return std::string(ViewKindLabel(kind));
@@ -93,9 +82,9 @@ std::string KindLabel(TViewKind kind) {
 
 // Every body of a level shares the grid of the catalogue, so a view's place follows from the
 // grid, not from the body's own extent: views of different bodies line up.
-TBitmap CandidateView(const TBody& body, const TStripLayout& layout) {
+TBitmap CandidateView(const TBody& body, const TStripLayout& layout, TSize size) {
     const drawing::TCellBox box = drawing::OccupiedBox(body);
-    TViewSpec viewSpec{layout.Kind, kUnitPx, 0, 0, layout.Width, layout.Height, 0, 0};
+    TViewSpec viewSpec{layout.Kind, kUnitPx, 0, 0, size.Width, size.Height, 0, 0};
     switch (layout.Kind) {
     case TViewKind::vkGrundriss:
         viewSpec.OriginX = layout.Left + box.MinX * kUnitPx;
@@ -113,62 +102,76 @@ TBitmap CandidateView(const TBody& body, const TStripLayout& layout) {
     return drawing::RenderView(body, viewSpec);
 }
 
-TBitmap Frontalriss(const TBody& body) {
+TBitmap Frontalriss(const TBody& body, TSize size) {
     TBitmap picture = drawing::PlainFrame();
-    const TViewSpec viewSpec{TViewKind::vkFrontalriss, kFrontalrissUnitPx, kObliqueDx, kObliqueDy,
-                             kFrontalrissSize,         kFrontalrissSize,   0,          0};
+    const TViewSpec viewSpec{TViewKind::vkFrontalriss,
+                             kFrontalrissUnitPx,
+                             kObliqueDx,
+                             kObliqueDy,
+                             size.Width,
+                             size.Height,
+                             0,
+                             0};
     picture.Overlay(drawing::CenteredView(body, viewSpec, kFrontalrissInset), 0, 0);
     return picture;
 }
 
-const TExerciseConfig* FindConfig(std::span<const TExerciseConfig> exercises,
-                                  const std::string& windowClass) {
-    const auto found =
-        std::find_if(exercises.begin(), exercises.end(),
-                     [&](const TExerciseConfig& c) { return c.WindowClass == windowClass; });
-    return found == exercises.end() ? nullptr : &*found;
-}
-
 const TStripLayout* FindLayout(const TLevel& level, TViewKind kind) {
-    const auto found =
-        std::find_if(level.Strips.begin(), level.Strips.end(),
-                     [&](const TStripLayout& s) { return s.Kind == kind && s.Width > 0; });
+    const auto found = std::find_if(level.Strips.begin(), level.Strips.end(),
+                                    [&](const TStripLayout& s) { return s.Kind == kind; });
     return found == level.Strips.end() ? nullptr : &*found;
 }
 
-void AddGlyphs(TPictureSet& set, const TExerciseConfig& config) {
-    for (const TSelector& selector : config.Selectors) {
-        const std::string digit =
-            selector.ButtonSuffix == 0 ? "" : std::to_string(selector.ButtonSuffix);
-        set.Add({{config.WindowClass, "btnLinks" + digit}, TPictureFormat::Glyph, 32, 16, ""},
-                drawing::LeftArrowGlyph());
-        set.Add({{config.WindowClass, "btnRechts" + digit}, TPictureFormat::Glyph, 32, 16, ""},
-                drawing::RightArrowGlyph());
+const TExerciseWindowDescription* FindWindow(const TProgramDescription& description,
+                                             const std::string& windowClass) {
+    for (const TExerciseWindowDescription& window : description.Windows) {
+        if (window.WindowClass == windowClass) {
+            return &window;
+        }
     }
+    return nullptr;
+}
+
+TSize SizeOf(const TExerciseWindowDescription& window, const std::string& name) {
+    for (const TPicturePlace& place : window.Pictures) {
+        if (place.Name == name) {
+            return place.Size;
+        }
+    }
+    throw std::logic_error("no picture control " + name + " in " + window.WindowClass);
 }
 
 // Draws and checks the pictures of one difficulty.
 class TLevelBuilder {
 public:
     TLevelBuilder(TPictureSet& set, const std::map<std::string, const TBody*>& catalogue,
-                  const TLevel& level, const TExerciseConfig& normal,
-                  const TExerciseConfig& frontal)
-        : set_(set), catalogue_(catalogue), level_(level), normal_(normal), frontal_(frontal) {}
+                  const TLevel& level, const TExerciseWindowDescription& normalWindow,
+                  const TExerciseWindowDescription& frontalWindow)
+        : set_(set), catalogue_(catalogue), level_(level), normalWindow_(normalWindow),
+          frontalWindow_(frontalWindow), normalSetup_(normalWindow.Setups.front()),
+          frontalSetup_(frontalWindow.Setups.front()), normal_(normalSetup_.Config) {}
 
     void Build() {
-        const TPictureRef sheet{normal_.WindowClass, "Leer"};
-        set_.Add({sheet, TPictureFormat::Mono, 290, 290, ""}, level_.Sheet());
+        for (const TPicturePlace& sheet : normalWindow_.Backgrounds) {
+            set_.Add({{normal_.WindowClass, sheet.Name},
+                      TPictureFormat::Mono,
+                      sheet.Size.Width,
+                      sheet.Size.Height,
+                      ""},
+                     level_.Sheet());
+        }
         for (int k = 1; k <= normal_.BodyCount; ++k) {
-            bodies_.push_back(FindBody(level_.BodyPrefix + TwoDigits(k)));
+            bodies_.push_back(FindBody(PictureName(level_.BodyPrefix, k, 2)));
         }
         for (int k = 1; k <= normal_.BodyCount; ++k) {
             if (bodies_[static_cast<std::size_t>(k - 1)] != nullptr) {
                 AddFrontalriss(k);
             }
         }
-        for (const TSelector& selector : normal_.Selectors) {
+        for (std::size_t s = 0; s < normal_.Selectors.size(); ++s) {
+            const TSelector& selector = normal_.Selectors[s];
             if (const TStripLayout* layout = FindLayout(level_, selector.ViewKind)) {
-                AddStrip(selector, *layout);
+                AddStrip(selector, normalSetup_.Strips[s], *layout);
             } else {
                 set_.Fail({normal_.WindowClass, "layout",
                            "no place for a " + KindLabel(selector.ViewKind) + " strip"});
@@ -179,8 +182,6 @@ public:
                 AddGivenViews(k);
             }
         }
-        AddGlyphs(set_, frontal_);
-        AddGlyphs(set_, normal_);
     }
 
 private:
@@ -196,12 +197,16 @@ private:
     const TBody* BodyOf(int k) const { return bodies_[static_cast<std::size_t>(k - 1)]; }
 
     void AddFrontalriss(int k) {
-        const TPictureRef given{normal_.WindowClass, "BL" + TwoDigits(k)};
-        const TPictureRef candidate{frontal_.WindowClass, "BR" + TwoDigits(k)};
-        for (const TPictureRef& ref : {given, candidate}) {
-            set_.AddDrawn({ref, TPictureFormat::Mono, kFrontalrissSize, kFrontalrissSize,
+        const auto index = static_cast<std::size_t>(k - 1);
+        const TPictureRef given{normalWindow_.WindowClass, normalSetup_.Given[index].front()};
+        const TPictureRef candidate{frontalWindow_.WindowClass,
+                                    frontalSetup_.Strips.front()[index]};
+        for (const auto& [window, ref] :
+             {std::pair{&normalWindow_, given}, std::pair{&frontalWindow_, candidate}}) {
+            const TSize size = SizeOf(*window, ref.Name);
+            set_.AddDrawn({ref, TPictureFormat::Mono, size.Width, size.Height,
                            ref.WindowClass + " Frontalriss"},
-                          [&] { return Frontalriss(*BodyOf(k)); });
+                          [&] { return Frontalriss(*BodyOf(k), size); });
         }
         set_.RequireSame(given, candidate);
     }
@@ -209,17 +214,19 @@ private:
     std::optional<TBitmap> ViewOf(const TBody& body, const TStripLayout& layout,
                                   const TPictureRef& ref) {
         try {
-            return CandidateView(body, layout);
+            return CandidateView(body, layout, SizeOf(normalWindow_, ref.Name));
         } catch (const std::exception& error) {
             set_.Fail({drawing::ToString(ref), "body extents", error.what()});
             return std::nullopt;
         }
     }
 
-    void AddStrip(const TSelector& selector, const TStripLayout& layout) {
+    void AddStrip(const TSelector& selector, const std::vector<std::string>& names,
+                  const TStripLayout& layout) {
         const std::string label = KindLabel(selector.ViewKind);
         for (int c = 1; c <= selector.CandidateCount; ++c) {
-            const TPictureRef ref{normal_.WindowClass, "BR" + TwoDigits(c) + layout.Suffix};
+            const TPictureRef ref{normal_.WindowClass, names[static_cast<std::size_t>(c - 1)]};
+            const TSize size = SizeOf(normalWindow_, ref.Name);
             std::vector<int> accepting;
             for (int k = 1; k <= normal_.BodyCount; ++k) {
                 if (selector.CorrectIndex(k) == c) {
@@ -230,15 +237,15 @@ private:
             if (!accepting.empty()) {
                 source = BodyOf(accepting.front());
             } else {
-                source = FindBody(std::string(level_.BodyPrefix) + "-" + layout.Suffix +
-                                  std::to_string(c));
+                source = FindBody(std::string(level_.BodyPrefix) + "-" +
+                                  ViewLetter(selector.ViewKind) + std::to_string(c));
             }
             if (source == nullptr) {
                 continue;
             }
-            set_.AddDrawn({ref, TPictureFormat::Mono, layout.Width, layout.Height,
+            set_.AddDrawn({ref, TPictureFormat::Mono, size.Width, size.Height,
                            normal_.WindowClass + " " + label},
-                          [&] { return CandidateView(*source, layout); });
+                          [&] { return CandidateView(*source, layout, size); });
             if (set_.DrawingFailed(ref)) {
                 continue;
             }
@@ -289,66 +296,84 @@ private:
     // tables accept.
     void AddGivenViews(int k) {
         const TBody& body = *BodyOf(k);
-        const TPictureRef given{frontal_.WindowClass, "BL" + TwoDigits(k)};
+        const TPictureRef given{frontalWindow_.WindowClass,
+                                frontalSetup_.Given[static_cast<std::size_t>(k - 1)].front()};
         drawing::TComposition composition{given, {normal_.WindowClass, "Leer"}, {}};
-        for (const TSelector& selector : normal_.Selectors) {
+        // The candidate each strip accepts, with its layout.
+        std::vector<std::pair<std::string, const TStripLayout*>> accepted;
+        for (std::size_t s = 0; s < normal_.Selectors.size(); ++s) {
+            const TSelector& selector = normal_.Selectors[s];
             if (const TStripLayout* layout = FindLayout(level_, selector.ViewKind)) {
-                composition.Parts.push_back(
-                    {{normal_.WindowClass,
-                      "BR" + TwoDigits(selector.CorrectIndex(k)) + layout->Suffix},
-                     layout->GivenLeft,
-                     layout->GivenTop});
+                accepted.emplace_back(
+                    normalSetup_.Strips[s][static_cast<std::size_t>(selector.CorrectIndex(k) - 1)],
+                    layout);
             }
         }
-        set_.AddDrawn(
-            {given, TPictureFormat::Mono, 290, 290, frontal_.WindowClass + " Normalrisse"}, [&] {
-                TBitmap sheet = level_.Sheet();
-                for (const TSelector& selector : normal_.Selectors) {
-                    if (const TStripLayout* layout = FindLayout(level_, selector.ViewKind)) {
-                        sheet.Overlay(CandidateView(body, *layout), layout->GivenLeft,
-                                      layout->GivenTop);
-                    }
-                }
-                return sheet;
-            });
+        for (const auto& [name, layout] : accepted) {
+            composition.Parts.push_back(
+                {{normal_.WindowClass, name}, layout->GivenLeft, layout->GivenTop});
+        }
+        const TSize size = SizeOf(frontalWindow_, given.Name);
+        set_.AddDrawn({given, TPictureFormat::Mono, size.Width, size.Height,
+                       frontalWindow_.WindowClass + " Normalrisse"},
+                      [&] {
+                          TBitmap sheet = level_.Sheet();
+                          for (const auto& [name, layout] : accepted) {
+                              sheet.Overlay(
+                                  CandidateView(body, *layout, SizeOf(normalWindow_, name)),
+                                  layout->GivenLeft, layout->GivenTop);
+                          }
+                          return sheet;
+                      });
         set_.RequireComposition(std::move(composition));
     }
 
     TPictureSet& set_;
     const std::map<std::string, const TBody*>& catalogue_;
     const TLevel& level_;
+    const TExerciseWindowDescription& normalWindow_;
+    const TExerciseWindowDescription& frontalWindow_;
+    const TExerciseSetup& normalSetup_;
+    const TExerciseSetup& frontalSetup_;
     const TExerciseConfig& normal_;
-    const TExerciseConfig& frontal_;
     std::vector<const TBody*> bodies_;
 };
 
 } // namespace
 
 TPictureSet BuildKubrix3PictureSet(const std::vector<TBody>& catalogue,
-                                   std::span<const TExerciseConfig> exercises) {
+                                   const TProgramDescription& description) {
     std::map<std::string, const TBody*> byName;
     for (const TBody& body : catalogue) {
         byName[body.Name] = &body;
     }
     TPictureSet set;
     for (const TLevel& level : kLevels) {
-        const TExerciseConfig* normal = FindConfig(exercises, level.NormalWindow);
-        const TExerciseConfig* frontal = FindConfig(exercises, level.FrontalWindow);
+        const TExerciseWindowDescription* normal = FindWindow(description, level.NormalWindow);
+        const TExerciseWindowDescription* frontal = FindWindow(description, level.FrontalWindow);
         if (normal == nullptr || frontal == nullptr) {
-            set.Fail({normal == nullptr ? level.NormalWindow : level.FrontalWindow, "exercises",
-                      "no such configuration"});
+            set.Fail({normal == nullptr ? level.NormalWindow : level.FrontalWindow, "description",
+                      "no such window"});
             continue;
         }
-        if (normal->BodyCount != frontal->BodyCount) {
+        const int bodies = normal->Setups.front().Config.BodyCount;
+        if (frontal->Setups.front().Config.BodyCount != bodies) {
             set.Fail({level.FrontalWindow, "exercises",
-                      "works on " + std::to_string(frontal->BodyCount) + " bodies, " +
-                          level.NormalWindow + " on " + std::to_string(normal->BodyCount)});
+                      "works on " + std::to_string(frontal->Setups.front().Config.BodyCount) +
+                          " bodies, " + level.NormalWindow + " on " + std::to_string(bodies)});
             continue;
         }
         TLevelBuilder(set, byName, level, *normal, *frontal).Build();
     }
-    drawing::AddStartPicture(set, kStartPicture, catalogue, kStartBodies, kStartWidth, kStartHeight,
-                             "KUBRIX 3");
+    for (const TArrowGlyph& glyph : ArrowGlyphs(description)) {
+        set.Add(
+            {{glyph.Picture.WindowClass, glyph.Picture.Name}, TPictureFormat::Glyph, 32, 16, ""},
+            glyph.Direction == TDirection::Left ? drawing::LeftArrowGlyph()
+                                                : drawing::RightArrowGlyph());
+    }
+    drawing::AddStartPicture(set,
+                             {description.StartPicture.WindowClass, description.StartPicture.Name},
+                             catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 3");
     return set;
 }
 

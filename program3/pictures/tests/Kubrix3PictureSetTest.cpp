@@ -1,36 +1,40 @@
 #include "program3/pictures/Kubrix3PictureSet.h"
 
 #include "drawing/geometry/Catalogue.h"
-#include "program3/description/Kubrix3Exercises.h"
+#include "program3/description/Kubrix3Description.h"
 
 #include <QTest>
 #include <algorithm>
 #include <functional>
 
 using kubrix::TExerciseConfig;
+using kubrix::TProgramDescription;
 using kubrix::drawing::CheckPictureSet;
 using kubrix::drawing::TBody;
 using kubrix::drawing::TSetFailure;
 
 namespace {
 
-using TBreakage = std::function<void(std::vector<TBody>&, std::vector<TExerciseConfig>&)>;
+using TBreakage = std::function<void(std::vector<TBody>&, TProgramDescription&)>;
 
 TBody& Named(std::vector<TBody>& bodies, const std::string& name) {
     return *std::find_if(bodies.begin(), bodies.end(),
                          [&](const TBody& b) { return b.Name == name; });
 }
 
-TExerciseConfig& Window(std::vector<TExerciseConfig>& exercises, const std::string& window) {
-    return *std::find_if(exercises.begin(), exercises.end(),
-                         [&](const TExerciseConfig& c) { return c.WindowClass == window; });
+// The configuration of the window's exercise.
+TExerciseConfig& Window(TProgramDescription& description, const std::string& window) {
+    return std::find_if(description.Windows.begin(), description.Windows.end(),
+                        [&](const auto& w) { return w.WindowClass == window; })
+        ->Setups.front()
+        .Config;
 }
 
 std::vector<TSetFailure> Failures(const TBreakage& breakage) {
     std::vector<TBody> bodies = kubrix::drawing::ParseCatalogueFile(KUBRIX3_CATALOGUE);
-    std::vector<TExerciseConfig> exercises = kubrix::Kubrix3Exercises();
-    breakage(bodies, exercises);
-    return CheckPictureSet(kubrix::program3::BuildKubrix3PictureSet(bodies, exercises),
+    TProgramDescription description = kubrix::program3::Kubrix3Description();
+    breakage(bodies, description);
+    return CheckPictureSet(kubrix::program3::BuildKubrix3PictureSet(bodies, description),
                            kubrix::program3::kRules);
 }
 
@@ -60,14 +64,14 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("rule");
         QTest::newRow("table gives an easy body an Aufriss it lacks")
-            << TBreakage([](auto&, auto& exercises) {
-                   Window(exercises, "TKX3GL").Selectors[1].ViewIndexTable[2] = 5;
+            << TBreakage([](auto&, auto& description) {
+                   Window(description, "TKX3GL").Selectors[1].ViewIndexTable[2] = 5;
                })
             << "TKX3GL/BR05A"
             << "acceptance table";
         QTest::newRow("table moves the lone body of a hard Aufriss")
-            << TBreakage([](auto& bodies, auto& exercises) {
-                   Window(exercises, "TKX3GS").Selectors[1].ViewIndexTable[6] = 8;
+            << TBreakage([](auto& bodies, auto& description) {
+                   Window(description, "TKX3GS").Selectors[1].ViewIndexTable[6] = 8;
                    bodies.push_back(kubrix::drawing::Renamed(Named(bodies, "K3-S-A1"), "K3-S-A9"));
                })
             << "TKX3GS/BR08A"
