@@ -174,6 +174,9 @@ std::vector<std::string> StoreNamesAsMade() {
 } // namespace
 
 std::string StoreName(TViewKind view, int difficulty, int k) {
+    if (view == TViewKind::vkKreuzriss) {
+        throw std::invalid_argument("the picture store holds no Kreuzriss");
+    }
     const bool capital = view == TViewKind::vkGrundriss && difficulty == 2 && k == 25;
     return PictureName(std::string(capital ? "I" : "i") + "mg" + ViewLetter(view) + "r" +
                            (difficulty == 1 ? "L" : "S"),

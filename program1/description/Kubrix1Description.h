@@ -14,7 +14,8 @@ namespace kubrix::program1 {
 inline const std::string kStoreClass = "TfrmBilder";
 
 // Name of the store's picture of body k in a view (Frontalriss, Aufriss, Grundriss) and
-// difficulty, e.g. "imgArL07"; the 25th hard Grundriss has always been "ImgGrS25".
+// difficulty, e.g. "imgArL07"; the 25th hard Grundriss has always been "ImgGrS25". Throws
+// std::invalid_argument for a Kreuzriss: the store holds none.
 std::string StoreName(TViewKind view, int difficulty, int k);
 
 // A store picture's size: a Frontalriss is 167 wide and 140 (easy) or 152 (hard) high, the

@@ -15,10 +15,6 @@ namespace kubrix::program1 {
 // Two Frontalrisse must differ by at least a hard body's cell edge.
 inline constexpr drawing::TSetRules kRules{19};
 
-// Name of store picture k of a strip, e.g. "imgArL07"; the 25th hard Grundriss is "ImgGrS25".
-// Throws std::invalid_argument for a Kreuzriss: the store holds none.
-std::string StoreName(TViewKind view, int difficulty, int k);
-
 // Position of each picture in the list of the strip's distinct pictures, each kept at its
 // first appearance (from 1).
 std::vector<int> DistinctPositions(const std::vector<const drawing::TBitmap*>& pictures);

@@ -1,6 +1,7 @@
 // The Kubrix1 picture set: its own rules fail the build, naming the picture and the rule.
 #include "drawing/geometry/Catalogue.h"
 #include "drawing/pictureset/SetRules.h"
+#include "program1/description/Kubrix1Description.h"
 #include "program1/description/Kubrix1Exercises.h"
 #include "program1/pictures/Kubrix1Set.h"
 
@@ -170,4 +171,4 @@ void TestKubrix1Set::BrokenSet() {
 }
 
 QTEST_GUILESS_MAIN(TestKubrix1Set)
-#include "tst_kubrix1set.moc"
+#include "tst_pictureset.moc"
