@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(ArrowGlyphsTest)
-#include "ArrowGlyphsTest.moc"
+#include "tst_arrowglyphs.moc"

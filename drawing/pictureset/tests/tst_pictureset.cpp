@@ -274,4 +274,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(PictureSetTest)
-#include "PictureSetTest.moc"
+#include "tst_pictureset.moc"

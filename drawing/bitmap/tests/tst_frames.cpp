@@ -151,4 +151,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(FramesTest)
-#include "FramesTest.moc"
+#include "tst_frames.moc"

@@ -173,4 +173,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(BmpWriterTest)
-#include "BmpWriterTest.moc"
+#include "tst_bmpwriter.moc"

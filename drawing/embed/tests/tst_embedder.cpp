@@ -143,4 +143,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(EmbedTest)
-#include "EmbedTest.moc"
+#include "tst_embedder.moc"

@@ -233,4 +233,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(Kubrix3PicturesTest)
-#include "Kubrix3PicturesTest.moc"
+#include "tst_embedded.moc"

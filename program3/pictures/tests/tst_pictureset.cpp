@@ -117,4 +117,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(Kubrix3PictureSetTest)
-#include "Kubrix3PictureSetTest.moc"
+#include "tst_pictureset.moc"

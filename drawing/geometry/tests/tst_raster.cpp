@@ -168,4 +168,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(RasterTest)
-#include "RasterTest.moc"
+#include "tst_raster.moc"

@@ -148,4 +148,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(PictureCatalogTest)
-#include "PictureCatalogTest.moc"
+#include "tst_catalog.moc"

@@ -221,4 +221,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(Kubrix2PicturesTest)
-#include "Kubrix2PicturesTest.moc"
+#include "tst_embedded.moc"

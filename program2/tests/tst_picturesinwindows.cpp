@@ -41,4 +41,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKubrix2Pictures)
-#include "tst_pictures.moc"
+#include "tst_picturesinwindows.moc"

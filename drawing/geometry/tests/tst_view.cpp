@@ -213,4 +213,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(ViewTest)
-#include "ViewTest.moc"
+#include "tst_view.moc"

@@ -229,4 +229,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(VisibilityTest)
-#include "VisibilityTest.moc"
+#include "tst_visibility.moc"

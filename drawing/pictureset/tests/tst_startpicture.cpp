@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(StartPictureTest)
-#include "StartPictureTest.moc"
+#include "tst_startpicture.moc"

@@ -207,4 +207,4 @@ end
 };
 
 QTEST_APPLESS_MAIN(CatalogueTest)
-#include "CatalogueTest.moc"
+#include "tst_catalogue.moc"
