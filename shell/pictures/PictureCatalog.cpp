@@ -16,31 +16,52 @@ QString Key(const TPictureRef& ref) {
     return Key(QString::fromStdString(ref.WindowClass), QString::fromStdString(ref.Name));
 }
 
+// A BMP file's header names the file's size in bytes 2 to 5, little-endian.
+bool LooksLikeBmp(const TPictureEntry& entry) {
+    if (entry.Size < 14 || entry.Bmp[0] != 'B' || entry.Bmp[1] != 'M') {
+        return false;
+    }
+    std::size_t size = 0;
+    for (int i = 5; i >= 2; --i) {
+        size = size << 8 | entry.Bmp[i];
+    }
+    return size == entry.Size;
+}
+
+std::string Where(const TPictureEntry& entry) {
+    return std::string(entry.WindowClass) + "/" + entry.Name;
+}
+
 } // namespace
 
 TPictureCatalog::TPictureCatalog(std::span<const TPictureEntry> entries) {
-    QHash<const unsigned char*, QImage> decoded; // identical pictures share one byte array
     for (const TPictureEntry& entry : entries) {
-        QImage& image = decoded[entry.Bmp];
-        if (image.isNull()) {
-            image = QImage::fromData(entry.Bmp, static_cast<int>(entry.Size), "BMP");
-        }
-        const std::string where = std::string(entry.WindowClass) + "/" + entry.Name;
-        if (image.isNull()) {
-            throw std::invalid_argument("picture " + where + " is no readable BMP");
+        if (!LooksLikeBmp(entry)) {
+            throw std::invalid_argument("picture " + Where(entry) + " is no BMP file");
         }
         const QString key =
             Key(QString::fromUtf8(entry.WindowClass), QString::fromUtf8(entry.Name));
-        if (pictures_.contains(key)) {
-            throw std::invalid_argument("picture " + where + " is listed twice");
+        if (entries_.contains(key)) {
+            throw std::invalid_argument("picture " + Where(entry) + " is listed twice");
         }
-        pictures_.insert(key, image);
+        entries_.insert(key, entry);
     }
 }
 
 const QImage* TPictureCatalog::Find(const TPictureRef& ref) const {
-    const auto found = pictures_.constFind(Key(ref));
-    return found == pictures_.constEnd() ? nullptr : &found.value();
+    const auto found = entries_.constFind(Key(ref));
+    if (found == entries_.constEnd()) {
+        return nullptr;
+    }
+    const TPictureEntry& entry = found.value();
+    QImage& image = images_[entry.Bmp];
+    if (image.isNull()) {
+        image = QImage::fromData(entry.Bmp, static_cast<int>(entry.Size), "BMP");
+        if (image.isNull()) {
+            throw std::runtime_error("picture " + Where(entry) + " is no readable BMP");
+        }
+    }
+    return &image;
 }
 
 QPixmap TPictureCatalog::Pixmap(const TPictureRef& ref) const {

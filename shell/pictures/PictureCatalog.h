@@ -20,14 +20,17 @@ struct TPictureEntry {
     std::size_t Size;
 };
 
-// Every picture of one program, decoded once at start and read-only afterwards.
+// Every picture of one program. A picture is decoded when it is first asked for: a program
+// shows few of its pictures soon after start.
 class TPictureCatalog {
 public:
-    // Throws std::invalid_argument for an entry that is no readable BMP or a window class and
+    // The entries' bytes must outlive the catalogue. Throws std::invalid_argument for an entry
+    // that is no BMP file (its header is not that of one of its size) or a window class and
     // name listed twice.
     explicit TPictureCatalog(std::span<const TPictureEntry> entries);
 
-    // The picture named exactly so (case-sensitive), or nullptr.
+    // The picture named exactly so (case-sensitive), or nullptr. Throws std::runtime_error for
+    // an embedded picture that cannot be decoded.
     const QImage* Find(const TPictureRef& ref) const;
 
     // The picture as a pixmap, made at its first use and kept (a null pixmap when there is no
@@ -35,7 +38,9 @@ public:
     QPixmap Pixmap(const TPictureRef& ref) const;
 
 private:
-    QHash<QString, QImage> pictures_; // key: window class, NUL, name
+    QHash<QString, TPictureEntry> entries_; // key: window class, NUL, name
+    // Decoded once per byte array: identical pictures share one.
+    mutable QHash<const unsigned char*, QImage> images_;
     mutable QHash<QString, QPixmap> pixmaps_;
 };
 

@@ -73,8 +73,7 @@ TfrmAuswertung::TfrmAuswertung(const TEvaluationLook& look, QWidget* parent)
                          QRect(200, look.PanelTop, 81, look.PanelHeight), kMaroon);
 
     btnSchliessen_ =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                        QString::fromStdString(look.CloseCaption), drawnAfterAnimation_);
+        new QPushButton(QString::fromStdString(look.CloseCaption), drawnAfterAnimation_);
     btnSchliessen_->setObjectName(QStringLiteral("btnSchliessen"));
     btnSchliessen_->setGeometry(ToQt(look.CloseButton));
     btnSchliessen_->setAutoDefault(false);
@@ -91,6 +90,10 @@ TfrmAuswertung::TfrmAuswertung(const TEvaluationLook& look, QWidget* parent)
 }
 
 void TfrmAuswertung::Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total) {
+    // The style looks the glyph up among the icon themes: not worth a slower start.
+    if (btnSchliessen_->icon().isNull()) {
+        btnSchliessen_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    }
     FormActivate(bodiesUsed, correct, total);
     WatchNativeWindow();
     FitOuterSize(ExpectedFrameMargins());

@@ -138,7 +138,7 @@ void TExerciseWindow::BuildControls(const TProgramLook& look) {
         }
     }
     for (const TPicturePlace& place : description_.Backgrounds) {
-        AddPicture(place)->setPixmap(pictures_.Pixmap({description_.WindowClass, place.Name}));
+        backgrounds_.push_back(AddPicture(place));
     }
     for (const TPicturePlace& place : description_.Pictures) {
         pictureControls_[place.Name] = AddPicture(place);
@@ -251,6 +251,10 @@ void TExerciseWindow::Open(std::size_t setup) {
 // Every control gets the picture this exercise shows in it; the pixmaps are made at their
 // first use, so a window pays for its pictures when it first opens, not at start.
 void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
+    for (QLabel* background : backgrounds_) {
+        background->setPixmap(
+            pictures_.Pixmap({description_.WindowClass, background->objectName().toStdString()}));
+    }
     for (const auto& [name, picture] : setup.Pictures) {
         const auto control = pictureControls_.find(name);
         if (control == pictureControls_.end()) {

@@ -87,6 +87,7 @@ private:
     QPushButton* btnOk_ = nullptr;
     std::unique_ptr<TWindowExport> export_;
     std::vector<QPushButton*> arrows_;
+    std::vector<QLabel*> backgrounds_;
     std::map<std::string, QLabel*> pictureControls_; // by name, backgrounds excluded
     std::vector<std::vector<QLabel*>> given_;        // of the running setup, [body - 1]
     std::vector<std::vector<QLabel*>> candidates_;   // of the running setup, [strip][c - 1]

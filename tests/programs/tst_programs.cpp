@@ -172,6 +172,7 @@ private slots:
         QTimer::singleShot(20000, &evaluation, [&] { evaluation.done(0); });
         evaluation.Run(1, 1, 4);
         QCOMPARE(pauses, QList<int>(26, pauseMs));
+        QVERIFY2(!close->icon().isNull(), "no close glyph");
     }
 };
 

@@ -122,6 +122,12 @@ private slots:
         const std::vector<TPictureEntry> unreadable{{"TKX2FL", "BL01", junk, sizeof junk}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPictureCatalog{unreadable});
 
+        // A header that fits but pixels that do not: found out when the picture is first shown.
+        const unsigned char truncated[14] = {'B', 'M', 14};
+        const TPictureCatalog catalog(
+            std::vector<TPictureEntry>{{"TKX2FL", "BL01", truncated, sizeof truncated}});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, catalog.Find(Ref("TKX2FL", "BL01")));
+
         std::vector<TPictureEntry> twice = fixture.Entries;
         twice.push_back({"TKX2GL", "BL01", fixture.Store.data(), fixture.Store.size()});
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPictureCatalog{twice});
