@@ -33,7 +33,7 @@ QImage Stored(const TPictureCatalog& pictures, TViewKind view, int difficulty, i
 
 // The number of the one visible picture control whose name starts with `prefix` (case
 // ignored), 0 when none is visible; fails the test when several are.
-int VisibleNumber(const TExerciseWindow& window, const QString& prefix) {
+int VisibleNumber(TExerciseWindow& window, const QString& prefix) {
     int number = 0;
     for (const QString& name : test::VisiblePictures(window)) {
         if (name.startsWith(prefix, Qt::CaseInsensitive)) {
@@ -47,11 +47,11 @@ int VisibleNumber(const TExerciseWindow& window, const QString& prefix) {
     return number;
 }
 
-QLabel* Slot(const TExerciseWindow& window, const QString& name) {
+QLabel* Slot(TExerciseWindow& window, const QString& name) {
     return qobject_cast<QLabel*>(test::Control(window, name));
 }
 
-void Click(const TExerciseWindow& window, const QString& button) {
+void Click(TExerciseWindow& window, const QString& button) {
     auto* control = qobject_cast<QPushButton*>(test::Control(window, button));
     QVERIFY2(control != nullptr, qPrintable(button));
     QTest::mouseClick(control, Qt::LeftButton);

@@ -120,8 +120,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, rect);
 
-        const TExerciseWindow& exercise = kubrix2_->Window(window);
-        const QWidget* widget = Control(exercise, control);
+        const QWidget* widget = Control(kubrix2_->Window(window), control);
         QVERIFY2(widget != nullptr, qPrintable(control));
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), rect);
@@ -229,7 +228,7 @@ private slots:
     }
 
     void texts() {
-        const TExerciseWindow& gl = kubrix2_->Window("TKX2GL");
+        TExerciseWindow& gl = kubrix2_->Window("TKX2GL");
         QCOMPARE(gl.windowTitle(),
                  QStringLiteral("Kubrix 2 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit 1"));
         const auto text = [&](const char* name) {
@@ -246,7 +245,7 @@ private slots:
     }
 
     void buttons() {
-        const TExerciseWindow& gl = kubrix2_->Window("TKX2GL");
+        TExerciseWindow& gl = kubrix2_->Window("TKX2GL");
         const auto button = [&](const QString& name) {
             return gl.ClientArea()->findChild<QPushButton*>(name);
         };
@@ -269,7 +268,7 @@ private slots:
     }
 
     void mainMenu() {
-        const TExerciseWindow& fl = kubrix2_->Window("TKX2FL");
+        TExerciseWindow& fl = kubrix2_->Window("TKX2FL");
         QCOMPARE(fl.MainMenu()->objectName(), QStringLiteral("MainMenu1"));
         QStringList entries;
         for (const QAction* action : fl.MainMenu()->actions()) {
@@ -304,10 +303,10 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), minMax);
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minMax);
-        QCOMPARE(exercise.minimumSize() == exercise.maximumSize(), fixed);
 
         exercise.show();
         QVERIFY(QTest::qWaitForWindowExposed(&exercise));
+        QCOMPARE(exercise.minimumSize() == exercise.maximumSize(), fixed);
         const int menuHeight = exercise.MainMenu()->height();
         QCOMPARE(exercise.size(), QSize(792, 554 + menuHeight));
         const QRect okBefore = Control(exercise, "btnOk")->geometry();

@@ -82,7 +82,7 @@ const TExerciseConfig& FirstConfig(const TExerciseWindowDescription& description
 TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
                                  const TProgramLook& look, const TPictureCatalog& pictures,
                                  TExerciseState& state, QWidget* mainWindow)
-    : QDialog(nullptr, BorderFlags(description.Border)), description_(description),
+    : QDialog(nullptr, BorderFlags(description.Border)), description_(description), look_(look),
       pictures_(pictures), state_(state), mainWindow_(mainWindow) {
     setObjectName(QString::fromStdString(description.WindowClass).mid(1));
     setWindowTitle(QString::fromStdString(description.DesignedCaption));
@@ -91,21 +91,50 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
+}
 
+// The controls are made when the window is first needed: making those of every window at start
+// would slow the program's start down by as much as all the rest of its windows.
+void TExerciseWindow::EnsureBuilt() {
+    if (client_ != nullptr) {
+        return;
+    }
     BuildMenu();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->resize(kClientSize);
-    BuildControls(look);
+    BuildControls();
     export_ = std::make_unique<TWindowExport>(this, client_);
 
     const QSize designed(kClientSize.width(), kClientSize.height() + menuBar_->height());
-    if (description.Border == TBorderKind::FixedSingle) {
+    if (description_.Border == TBorderKind::FixedSingle) {
         setFixedSize(designed);
     } else {
         resize(designed);
     }
     Render();
+}
+
+void TExerciseWindow::setVisible(bool visible) {
+    if (visible) {
+        EnsureBuilt();
+    }
+    QDialog::setVisible(visible);
+}
+
+QWidget* TExerciseWindow::ClientArea() {
+    EnsureBuilt();
+    return client_;
+}
+
+QMenuBar* TExerciseWindow::MainMenu() {
+    EnsureBuilt();
+    return menuBar_;
+}
+
+TWindowExport& TExerciseWindow::Export() {
+    EnsureBuilt();
+    return *export_;
 }
 
 void TExerciseWindow::BuildMenu() {
@@ -124,7 +153,8 @@ void TExerciseWindow::BuildMenu() {
     menuBar_->setFixedHeight(menuBar_->sizeHint().height());
 }
 
-void TExerciseWindow::BuildControls(const TProgramLook& look) {
+void TExerciseWindow::BuildControls() {
+    const TProgramLook& look = look_;
     const TExerciseConfig& config = FirstConfig(description_);
     const TFamilyLayout layout =
         FamilyLayout(description_.Family, config.Selectors.size(), look.BigFrame);
@@ -230,6 +260,7 @@ QPushButton* TExerciseWindow::AddArrow(const std::string& name, QPoint topLeft) 
 
 void TExerciseWindow::Open(std::size_t setup) {
     const TExerciseSetup& exercise = description_.Setups.at(setup);
+    EnsureBuilt();
     // Placed before it is maximised: moving it would undo that.
     PlaceFirstTime();
     if (maximizeAtOpening_) {
@@ -305,6 +336,9 @@ void TExerciseWindow::keyPressEvent(QKeyEvent* event) {
 // keep their designed places.
 void TExerciseWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    if (client_ == nullptr) {
+        return;
+    }
     menuBar_->setGeometry(0, 0, width(), menuBar_->height());
     client_->setGeometry(0, menuBar_->height(), width(), height() - menuBar_->height());
 }

@@ -43,18 +43,21 @@ public:
     // The exercise of the last opening, nullptr before the first.
     const TExerciseSetup* Running() const { return running_; }
     // The area below the menu bar, designed as 792 x 554; it grows and shrinks with the window.
-    QWidget* ClientArea() const { return client_; }
-    QMenuBar* MainMenu() const { return menuBar_; }
+    QWidget* ClientArea();
+    QMenuBar* MainMenu();
     // Print and save ("&Drucken", "Speichern (*.&JPG)"); tests replace its dialogs.
-    TWindowExport& Export() { return *export_; }
+    TWindowExport& Export();
+
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void EnsureBuilt();
     void BuildMenu();
-    void BuildControls(const TProgramLook& look);
+    void BuildControls();
     QLabel* AddPicture(const TPicturePlace& place);
     QPushButton* AddArrow(const std::string& name, QPoint topLeft);
     void PlaceFirstTime();
@@ -68,6 +71,7 @@ private:
     void Render();
 
     const TExerciseWindowDescription& description_;
+    const TProgramLook& look_;
     const TPictureCatalog& pictures_;
     TExerciseState& state_;
     QWidget* mainWindow_;

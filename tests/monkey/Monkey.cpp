@@ -33,7 +33,7 @@ QAction* MenuAction(const QWidget& window, const char* name) {
 
 // The pictures the state says a pupil sees: the backgrounds, the given pictures of the current
 // body and, in each strip, its current candidate.
-QStringList ExpectedPictures(const TExerciseWindow& window, const TExerciseState& state) {
+QStringList ExpectedPictures(TExerciseWindow& window, const TExerciseState& state) {
     QStringList names;
     for (const TPicturePlace& place : window.Description().Backgrounds) {
         names << QString::fromStdString(place.Name);

@@ -8,7 +8,7 @@
 
 namespace kubrix::test {
 
-QStringList VisiblePictures(const TExerciseWindow& window) {
+QStringList VisiblePictures(TExerciseWindow& window) {
     QStringList names;
     for (const QLabel* label : window.ClientArea()->findChildren<QLabel*>()) {
         if (!label->pixmap().isNull() && label->isVisibleTo(&window)) {
@@ -25,7 +25,7 @@ std::vector<int> FirstBodyDraws(const TExerciseWindowDescription& window) {
     return draws;
 }
 
-QStringList Counters(const TExerciseWindow& window) {
+QStringList Counters(TExerciseWindow& window) {
     QStringList texts;
     for (const char* name : {"lblAnzahlKoerper", "lblAnzahlVersuche", "lblGesamtanzahl"}) {
         const auto* label = window.ClientArea()->findChild<QLabel*>(QString::fromLatin1(name));
@@ -34,7 +34,7 @@ QStringList Counters(const TExerciseWindow& window) {
     return texts;
 }
 
-QString EnabledButtons(const TExerciseWindow& window) {
+QString EnabledButtons(TExerciseWindow& window) {
     int arrows = 0;
     int arrowsEnabled = 0;
     for (const QPushButton* button : window.ClientArea()->findChildren<QPushButton*>()) {
@@ -87,6 +87,11 @@ void AddWindowPictures(TSyntheticPictures& pictures, const TExerciseWindowDescri
 
 QWidget* Control(const QWidget& root, const QString& name) {
     return root.findChild<QWidget*>(name);
+}
+
+QWidget* Control(TExerciseWindow& window, const QString& name) {
+    window.ClientArea();
+    return Control(static_cast<const QWidget&>(window), name);
 }
 
 } // namespace kubrix::test

@@ -17,14 +17,14 @@ class TExerciseWindow;
 namespace kubrix::test {
 
 // The names of the picture controls a pupil sees now, sorted.
-QStringList VisiblePictures(const TExerciseWindow& window);
+QStringList VisiblePictures(TExerciseWindow& window);
 
 // The texts of lblAnzahlKoerper, lblAnzahlVersuche and lblGesamtanzahl.
-QStringList Counters(const TExerciseWindow& window);
+QStringList Counters(TExerciseWindow& window);
 
 // Which buttons can be pressed: "arrows" (all arrow buttons alike), "ok", "neu", comma
 // separated in this order; "mixed arrows" when the arrow buttons disagree.
-QString EnabledButtons(const TExerciseWindow& window);
+QString EnabledButtons(TExerciseWindow& window);
 
 // For every picture the window shows, a picture of its control's size; an arrow glyph under
 // the name of every arrow button.
@@ -36,5 +36,7 @@ std::vector<int> FirstBodyDraws(const TExerciseWindowDescription& window);
 
 // The child of `root` with this object name, or nullptr.
 QWidget* Control(const QWidget& root, const QString& name);
+// The same in an exercise window, whose controls are made when first asked for.
+QWidget* Control(TExerciseWindow& window, const QString& name);
 
 } // namespace kubrix::test
