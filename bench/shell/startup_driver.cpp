@@ -1,12 +1,14 @@
 // Time from process start until the first paint of each program's menu window, and the peak
-// memory until then, beside the same for a minimal Qt Widgets window; the probes are started
-// alternately in the same run. Start it on the display to measure (scripts/on-desktop).
+// memory until then, beside the same for a minimal Qt Widgets window (the reference) and for the
+// same window with one line of text, which loads the fonts every program needs; the probes are
+// started alternately in the same run. Start it on the display to measure (scripts/on-desktop).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,12 +19,13 @@ struct TStart {
 };
 
 // Until the probe reports its first paint; Milliseconds -1 when it never does.
-TStart StartOnce(const QString& probe, const QProcessEnvironment& environment) {
+TStart StartOnce(const QString& probe, const QStringList& arguments,
+                 const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
-    process.start(probe, {});
+    process.start(probe, arguments);
     QByteArray output;
     while (process.waitForReadyRead(10000)) {
         output += process.readAllStandardOutput();
@@ -52,14 +55,22 @@ int main(int argc, char** argv) {
     if (!environment.contains("DISPLAY") && !environment.contains("QT_QPA_PLATFORM")) {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    const QString probes[] = {MINIMAL_PROBE, KUBRIX1_PROBE, KUBRIX2_PROBE, KUBRIX3_PROBE};
-    std::vector<double> times[4];
-    std::vector<double> peaks[4];
+    const struct {
+        const char* Probe;
+        QStringList Arguments;
+    } probes[] = {{MINIMAL_PROBE, {}},
+                  {MINIMAL_PROBE, {QStringLiteral("text")}},
+                  {KUBRIX1_PROBE, {}},
+                  {KUBRIX2_PROBE, {}},
+                  {KUBRIX3_PROBE, {}}};
+    constexpr int kProbes = 5;
+    std::vector<double> times[kProbes];
+    std::vector<double> peaks[kProbes];
     for (int run = 0; run < kRuns; ++run) {
-        for (int p = 0; p < 4; ++p) {
-            const TStart start = StartOnce(probes[p], environment);
+        for (int p = 0; p < kProbes; ++p) {
+            const TStart start = StartOnce(probes[p].Probe, probes[p].Arguments, environment);
             if (start.Milliseconds < 0) {
-                std::fprintf(stderr, "%s never showed its window\n", qPrintable(probes[p]));
+                std::fprintf(stderr, "%s never showed its window\n", probes[p].Probe);
                 return 1;
             }
             times[p].push_back(start.Milliseconds);
@@ -72,11 +83,13 @@ int main(int argc, char** argv) {
     const double minimalMiB = Median(peaks[0]);
     std::printf("  minimal Qt window:  %7.1f ms  %6.1f MiB peak (reference)\n", minimalMs,
                 minimalMiB);
-    for (int p = 1; p < 4; ++p) {
+    for (int p = 1; p < kProbes; ++p) {
         const double ms = Median(times[p]);
         const double mib = Median(peaks[p]);
-        std::printf("  Kubrix%d menu:       %7.1f ms  %6.1f MiB peak   %.2fx, %+.1f MiB\n", p, ms,
-                    mib, ms / minimalMs, mib - minimalMiB);
+        const std::string name =
+            p == 1 ? "with a line of text" : "Kubrix" + std::to_string(p - 1) + " menu";
+        std::printf("  %-19s %7.1f ms  %6.1f MiB peak   %.2fx, %+.1f MiB\n", name.c_str(), ms, mib,
+                    ms / minimalMs, mib - minimalMiB);
     }
     return 0;
 }
