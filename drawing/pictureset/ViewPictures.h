@@ -1,8 +1,10 @@
 #pragma once
 
+#include "drawing/bitmap/ArrowGlyphs.h"
 #include "drawing/geometry/Body.h"
 #include "drawing/geometry/View.h"
 #include "drawing/pictureset/PictureSet.h"
+#include "engine/rules/ExerciseState.h"
 
 #include <span>
 #include <string>
@@ -22,6 +24,16 @@ TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset);
 
 // The start picture under `ref`: the title spelled in cubes above the named bodies of the
 // catalogue. A name the catalogue lacks is a failure of the set.
+// The arrow glyphs of a program's buttons: for each glyph (anything with Picture.WindowClass,
+// Picture.Name and Direction) the left or right 32 x 16 glyph under that picture's name.
+template <class TGlyphs> void AddArrowGlyphs(TPictureSet& set, const TGlyphs& glyphs) {
+    for (const auto& glyph : glyphs) {
+        set.Add(
+            {{glyph.Picture.WindowClass, glyph.Picture.Name}, TPictureFormat::Glyph, 32, 16, ""},
+            glyph.Direction == TDirection::Left ? LeftArrowGlyph() : RightArrowGlyph());
+    }
+}
+
 void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
                      std::span<const char* const> bodyNames, int width, int height,
                      const std::string& title);

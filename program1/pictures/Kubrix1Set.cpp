@@ -1,6 +1,5 @@
 #include "program1/pictures/Kubrix1Set.h"
 
-#include "drawing/bitmap/ArrowGlyphs.h"
 #include "drawing/bitmap/Frames.h"
 #include "drawing/geometry/View.h"
 #include "drawing/pictureset/ViewPictures.h"
@@ -201,12 +200,7 @@ TPictureSet BuildKubrix1Set(const std::vector<TBody>& bodies, const TIndexRows& 
                                                        : drawing::PlainFrame());
         }
     }
-    for (const TArrowGlyph& glyph : ArrowGlyphs(description)) {
-        set.Add(
-            {{glyph.Picture.WindowClass, glyph.Picture.Name}, TPictureFormat::Glyph, 32, 16, ""},
-            glyph.Direction == TDirection::Left ? drawing::LeftArrowGlyph()
-                                                : drawing::RightArrowGlyph());
-    }
+    drawing::AddArrowGlyphs(set, ArrowGlyphs(description));
     drawing::AddStartPicture(set,
                              {description.StartPicture.WindowClass, description.StartPicture.Name},
                              bodies, kStartBodies, 456, 345, "KUBRIX 1");

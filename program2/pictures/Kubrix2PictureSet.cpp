@@ -1,6 +1,5 @@
 #include "program2/pictures/Kubrix2PictureSet.h"
 
-#include "drawing/bitmap/ArrowGlyphs.h"
 #include "drawing/bitmap/Frames.h"
 #include "drawing/pictureset/ViewPictures.h"
 #include "program2/description/Kubrix2Description.h"
@@ -178,12 +177,7 @@ TPictureSet BuildKubrix2PictureSet(const std::vector<TBody>& catalogue) {
         }
     }
     const TProgramDescription& description = Kubrix2Description();
-    for (const TArrowGlyph& glyph : ArrowGlyphs(description)) {
-        set.Add(
-            {{glyph.Picture.WindowClass, glyph.Picture.Name}, TPictureFormat::Glyph, 32, 16, ""},
-            glyph.Direction == TDirection::Left ? drawing::LeftArrowGlyph()
-                                                : drawing::RightArrowGlyph());
-    }
+    drawing::AddArrowGlyphs(set, ArrowGlyphs(description));
     drawing::AddStartPicture(set,
                              {description.StartPicture.WindowClass, description.StartPicture.Name},
                              catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 2");

@@ -1,6 +1,5 @@
 #include "program3/pictures/Kubrix3PictureSet.h"
 
-#include "drawing/bitmap/ArrowGlyphs.h"
 #include "drawing/bitmap/Frames.h"
 #include "drawing/geometry/View.h"
 #include "drawing/pictureset/ViewPictures.h"
@@ -365,12 +364,7 @@ TPictureSet BuildKubrix3PictureSet(const std::vector<TBody>& catalogue,
         }
         TLevelBuilder(set, byName, level, *normal, *frontal).Build();
     }
-    for (const TArrowGlyph& glyph : ArrowGlyphs(description)) {
-        set.Add(
-            {{glyph.Picture.WindowClass, glyph.Picture.Name}, TPictureFormat::Glyph, 32, 16, ""},
-            glyph.Direction == TDirection::Left ? drawing::LeftArrowGlyph()
-                                                : drawing::RightArrowGlyph());
-    }
+    drawing::AddArrowGlyphs(set, ArrowGlyphs(description));
     drawing::AddStartPicture(set,
                              {description.StartPicture.WindowClass, description.StartPicture.Name},
                              catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 3");
