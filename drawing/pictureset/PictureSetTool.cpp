@@ -9,10 +9,7 @@
 #include <optional>
 
 #ifdef _WIN32
-#define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
-#include <shellapi.h>
-#include <windows.h>
+#include <windows.h> // with shellapi.h for CommandLineToArgvW
 #endif
 
 namespace kubrix::drawing {
