@@ -152,7 +152,9 @@ TEST(EmbedTest, WriteFileIfChangedKeepsAnUnchangedFile) {
     const TTempFolder dir;
     const auto path = dir.Path() / "Pictures.cpp";
     WriteFileIfChanged(path, "one\n");
-    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    // Whole seconds: Windows' C runtime sets file times to the second.
+    const auto old = std::chrono::floor<std::chrono::seconds>(
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     std::filesystem::last_write_time(path, old);
 
     WriteFileIfChanged(path, "one\n");
