@@ -1,7 +1,9 @@
+#include "drawing/embed/tests/TempFolder.h"
 #include "drawing/geometry/Catalogue.h"
 #include "drawing/geometry/tests/GeometryTestSupport.h"
 #include "engine/rules/tests/CaseName.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 using namespace kubrix::drawing;
 using kubrix::drawing::testing::BodyFromText;
+using kubrix::drawing::testing::TTempFolder;
 using kubrix::test::TRowName;
 
 namespace {
@@ -73,6 +76,18 @@ TEST(CatalogueTest, WindowsLineEndsAndByteOrderMark) {
     } catch (const TCatalogueError& e) {
         EXPECT_EQ(std::string(e.what()), "bodies.txt:4: body a: unknown cell code \"XX\"");
     }
+}
+
+// Read as bytes on every system: Windows' text mode would end the file at the Ctrl-Z.
+TEST(CatalogueTest, FileReadAsBytes) {
+    const TTempFolder dir;
+    const auto path = dir.Path() / "bodies.txt";
+    std::ofstream(path, std::ios::binary)
+        << "body a\r\nlayer 1\r\n  ##\r\nend\r\n# \x1A\r\nbody b\r\nlayer 1\r\n  ##\r\nend\r\n";
+    const auto bodies = ParseCatalogueFile(path);
+    ASSERT_EQ(bodies.size(), std::size_t(2));
+    EXPECT_EQ(bodies[1].Name, "b");
+    EXPECT_THROW(ParseCatalogueFile(dir.Path() / "missing.txt"), TCatalogueError);
 }
 
 struct TErrorRow {
