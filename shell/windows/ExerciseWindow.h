@@ -82,9 +82,7 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
-    QLabel* lblAnzahlKoerper_ = nullptr;
-    QLabel* lblAnzahlVersuche_ = nullptr;
-    QLabel* lblGesamtanzahl_ = nullptr;
+    std::vector<QLabel*> counters_; // lblAnzahlKoerper, lblAnzahlVersuche, lblGesamtanzahl
     QLabel* lblText1_ = nullptr;
     QLabel* lblText2_ = nullptr;
     QPushButton* btnNeu_ = nullptr;
