@@ -303,6 +303,13 @@ std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules
         for (TSetFailure& failure : CheckFile(set.Pictures()[i].Slot, encoded[i].Bmp)) {
             failures.push_back(std::move(failure));
         }
+        // Other display scales draw a picture from its lines: they must be all it shows.
+        const TBitmap* bitmap = MonoImage(set.Pictures()[i]);
+        if (bitmap != nullptr && !(bitmap->AtScale(1.0) == *bitmap)) {
+            failures.push_back({ToString(set.Pictures()[i].Slot.Ref), "lines",
+                                "has pixels that are not of its lines, so it cannot be drawn "
+                                "at other display scales"});
+        }
     }
     CheckStrips(set, rules, failures);
     CheckSame(set, failures);

@@ -22,8 +22,9 @@ int DifferentPixels(const TBitmap& a, const TBitmap& b);
 std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set);
 
 // Every broken rule of the set: the failures met while drawing, then per picture the size and
-// format of its written file, the strips, the pictures that must be the same and the composed
-// pictures. Empty when the set is sound.
+// format of its written file and, for a 1-bit picture, that its lines are all it shows; the
+// strips, the pictures that must be the same and the composed pictures. Empty when the set is
+// sound.
 std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules& rules);
 
 } // namespace kubrix::drawing

@@ -115,9 +115,15 @@ private slots:
         }) << "W/A4: strip W A: identical to W/A1";
         QTest::newRow("candidates a few pixels apart") << TBreaker([](TPictureSet& set) {
             TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-            almost.SetBlack(2, 2);
+            almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
             set.Add(Slot("A4", 9, 5), almost);
         }) << "W/A4: strip W A: differs from W/A1 in only 1 pixels (fewer than 4)";
+        QTest::newRow("a pixel that is of no line") << TBreaker([](TPictureSet& set) {
+            TBitmap stray = Aufriss(BarWithRamp("d"), 9, 5);
+            stray.SetBlack(2, 2);
+            set.Add(Slot("A4", 9, 5, ""), stray);
+        }) << "W/A4: lines: has pixels that are not of its lines, so it cannot be drawn at other "
+              "display scales";
         QTest::newRow("wrong size")
             << TBreaker([](TPictureSet& set) { set.Add(Slot("A4", 9, 5), TBitmap(10, 5)); })
             << "W/A4: size: is 10x5, must be 9x5";
@@ -176,7 +182,7 @@ private slots:
                  Joined(CheckPictureSet(set, TSetRules{kUnit})).c_str());
 
         TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-        almost.SetBlack(2, 2);
+        almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
         set.Add(shared("S4"), almost);
         QCOMPARE(QString::fromStdString(Joined(CheckPictureSet(set, TSetRules{kUnit}))),
                  QStringLiteral("W/S4: strip W S: differs from W/S1 in only 1 pixels (fewer than "
