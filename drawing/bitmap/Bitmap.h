@@ -1,43 +1,20 @@
 #pragma once
 
+#include "drawing/bitmap/Shapes.h"
+
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace kubrix::drawing {
-
-enum class TLineStyle { Visible, Hidden };
-
-// Hidden lines: kDashOn pixels drawn, kDashOff pixels left white, starting with a dash at the
-// canonical start of each hidden run.
-inline constexpr int kDashOn = 4;
-inline constexpr int kDashOff = 3;
-
-struct TPixel {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const TPixel&) const = default;
-    bool operator<(const TPixel& o) const { return X != o.X ? X < o.X : Y < o.Y; }
-};
-
-// A line from pixel to pixel, one pixel wide in its picture.
-struct TPixelLine {
-    TPixel From;
-    TPixel To;
-    TLineStyle Style = TLineStyle::Visible;
-    bool operator==(const TPixelLine&) const = default;
-};
-
-// The pixels of a one-pixel line by integer Bresenham, always stepped from the smaller endpoint,
-// so a line gives the same pixels whichever way round it is passed. `plot` gets each pixel and
-// its step from that endpoint (0 there), in order.
-void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int step)>& plot);
 
 // A 1-bit picture: black lines on white. Pixel (0, 0) is the top-left corner. Every picture is
 // drawn of lines, and keeps them: drawn again at another scale, it shows the same lines, each
 // as wide as the scale, never a smoothed copy of its pixels.
 class TBitmap {
 public:
+    // Its lines' colour: black in the palette of its BMP file.
+    static constexpr std::uint8_t kBlack = 0;
+
     TBitmap(int width, int height)
         : width_(width), height_(height),
           black_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
@@ -57,11 +34,11 @@ public:
     // Draws `other` with its top-left corner at (left, top); black wins.
     void Overlay(const TBitmap& other, int left, int top);
 
-    const std::vector<TPixelLine>& Lines() const { return lines_; }
+    // Its lines, in kBlack.
+    const std::vector<TShape>& Lines() const { return lines_; }
 
-    // The lines drawn `scale` times as large (scale > 0): each line is round(scale) pixels
-    // wide (at least one), dashes keep their proportions. Scale 1 gives the picture's pixels
-    // when they all are of its lines.
+    // The lines drawn `scale` times as large (see PaintShape); the pixels only. Scale 1 gives
+    // the picture's pixels when they all are of its lines.
     TBitmap AtScale(double scale) const;
 
     // Equal pixels; how they were drawn does not matter.
@@ -74,11 +51,12 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
+    void Paint(const TShape& line, double scale);
 
     int width_;
     int height_;
     std::vector<std::uint8_t> black_;
-    std::vector<TPixelLine> lines_;
+    std::vector<TShape> lines_;
 };
 
 } // namespace kubrix::drawing

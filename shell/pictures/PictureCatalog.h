@@ -7,17 +7,21 @@
 #include <QPixmap>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace kubrix {
 
-// One picture as the build embeds it: the BMP file's bytes under a window class and name.
-// Identical pictures share one byte array.
+// One picture as the build embeds it: the BMP file's bytes under a window class and name, and
+// the shapes it is drawn of (kubrix::drawing::EncodeShapes), none for a picture scaled as it
+// is. Identical pictures share their arrays.
 struct TPictureEntry {
     const char* WindowClass;
     const char* Name;
     const unsigned char* Bmp;
     std::size_t Size;
+    const std::int16_t* Shapes = nullptr;
+    std::size_t ShapeCount = 0;
 };
 
 // Every picture of one program. A picture is decoded when it is first asked for: a program

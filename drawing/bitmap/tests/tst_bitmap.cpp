@@ -1,5 +1,6 @@
 // A picture drawn again at another display scale: the same lines, each as wide as the scale.
 #include "drawing/bitmap/Bitmap.h"
+#include "drawing/bitmap/IndexedImage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -148,7 +149,7 @@ TEST(Overlay, KeepsTheLinesOfThePictureLaidOver) {
     mark.DrawLine({0, 1}, {1, 1}, TLineStyle::Visible);
     sheet.Overlay(mark, 2, 1);
     EXPECT_EQ(Rows(sheet.AtScale(1.0)), Rows(sheet));
-    EXPECT_EQ(sheet.Lines().back(), (TPixelLine{{2, 2}, {3, 2}, TLineStyle::Visible}));
+    EXPECT_EQ(sheet.Lines().back(), Line({2, 2}, {3, 2}, TBitmap::kBlack));
 }
 
 // Equal pixels are equal pictures, however they were drawn.
@@ -159,4 +160,57 @@ TEST(Equality, ComparesPixelsOnly) {
     inTwo.DrawLine({0, 0}, {1, 0}, TLineStyle::Visible);
     inTwo.DrawLine({2, 0}, {3, 0}, TLineStyle::Visible);
     EXPECT_EQ(forward, inTwo);
+}
+
+// A face of the start picture: filled, outlined over the fill.
+TIndexedImage Face(int fill) {
+    TIndexedImage face(10, 8, 9);
+    const std::vector<TPixel> corners{{1, 1}, {8, 1}, {8, 6}, {4, 6}};
+    face.Draw(Polygon(corners, static_cast<std::uint8_t>(fill)));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        face.Draw(Line(corners[i], corners[(i + 1) % corners.size()], 0));
+    }
+    return face;
+}
+
+// The outline over the fill leaves no gap and the fill no pixel outside it, at every scale:
+// each row of the picture reads background, outline, fill, outline, background.
+TEST(AtScale, FilledShapesStayInsideTheirOutlines) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const TIndexedImage face = Face(5).AtScale(scale);
+        for (int y = 0; y < face.Height(); ++y) {
+            std::string row;
+            for (int x = 0; x < face.Width(); ++x) {
+                const char colour = static_cast<char>('0' + face.At(x, y));
+                if (row.empty() || row.back() != colour) {
+                    row += colour;
+                }
+            }
+            EXPECT_TRUE(row == "9" || row == "909" || row == "90509")
+                << "scale " << scale << " row " << y << ": " << row;
+        }
+    }
+}
+
+TEST(Shapes, EncodeAndDecodeAreInverse) {
+    const std::vector<TShape> shapes = Face(5).Shapes();
+    std::vector<TShape> mixed = shapes;
+    mixed.push_back(Line({-3, 30000}, {7, 7}, 255, TLineStyle::Hidden));
+    EXPECT_EQ(DecodeShapes(EncodeShapes(mixed)), mixed);
+}
+
+TEST(Shapes, NumbersThatAreNoShapesAreRejected) {
+    const std::vector<std::vector<std::int16_t>> broken{
+        {0},                            // a head without a count
+        {0, 2, 1, 1, 2},                // a line short of its last number
+        {0, 3, 1, 1, 2, 2, 3, 3},       // a line of three points
+        {1 << 9, 0},                    // a polygon without corners
+        {(1 << 9) | (1 << 8), 1, 0, 0}, // a hidden polygon
+        {1 << 10, 2, 0, 0, 1, 1},       // an unknown kind
+    };
+    for (const auto& numbers : broken) {
+        EXPECT_THROW(DecodeShapes(numbers), std::invalid_argument)
+            << ::testing::PrintToString(numbers);
+    }
+    EXPECT_THROW(EncodeShapes(std::vector{Line({0, 40000}, {0, 0}, 0)}), std::invalid_argument);
 }
