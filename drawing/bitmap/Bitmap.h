@@ -12,8 +12,9 @@ namespace kubrix::drawing {
 // as wide as the scale, never a smoothed copy of its pixels.
 class TBitmap {
 public:
-    // Its lines' colour: black in the palette of its BMP file.
+    // Colours in the palette of its BMP file.
     static constexpr std::uint8_t kBlack = 0;
+    static constexpr std::uint8_t kWhite = 1;
 
     TBitmap(int width, int height)
         : width_(width), height_(height),
@@ -36,6 +37,8 @@ public:
 
     // Its lines, in kBlack.
     const std::vector<TShape>& Lines() const { return lines_; }
+    // Its lines on white.
+    TDrawing Drawing() const { return {kWhite, lines_}; }
 
     // The lines drawn `scale` times as large (see PaintShape); the pixels only. Scale 1 gives
     // the picture's pixels when they all are of its lines.

@@ -13,13 +13,17 @@ void TIndexedImage::Paint(const TShape& shape, double scale) {
 }
 
 void TIndexedImage::Draw(TShape shape) {
-    shapes_.push_back(std::move(shape));
-    Paint(shapes_.back(), 1.0);
+    drawing_.Shapes.push_back(std::move(shape));
+    Paint(drawing_.Shapes.back(), 1.0);
 }
 
 TIndexedImage TIndexedImage::AtScale(double scale) const {
-    TIndexedImage out(ScaledSize(width_, scale), ScaledSize(height_, scale), fill_);
-    for (const TShape& shape : shapes_) {
+    return DrawAtScale(drawing_, width_, height_, scale);
+}
+
+TIndexedImage DrawAtScale(const TDrawing& drawing, int width, int height, double scale) {
+    TIndexedImage out(ScaledSize(width, scale), ScaledSize(height, scale), drawing.Background);
+    for (const TShape& shape : drawing.Shapes) {
         out.Paint(shape, scale);
     }
     return out;

@@ -170,9 +170,9 @@ void PaintShape(const TShape& shape, double scale, const std::function<void(TPix
     }
 }
 
-std::vector<std::int16_t> EncodeShapes(std::span<const TShape> shapes) {
-    std::vector<std::int16_t> numbers;
-    for (const TShape& shape : shapes) {
+std::vector<std::int16_t> EncodeDrawing(const TDrawing& drawing) {
+    std::vector<std::int16_t> numbers{drawing.Background};
+    for (const TShape& shape : drawing.Shapes) {
         const bool polygon = shape.Kind == TShape::TKind::Polygon;
         if (polygon ? shape.Points.empty() : shape.Points.size() != 2) {
             throw std::invalid_argument("a line needs two ends, a polygon a corner");
@@ -188,11 +188,14 @@ std::vector<std::int16_t> EncodeShapes(std::span<const TShape> shapes) {
     return numbers;
 }
 
-std::vector<TShape> DecodeShapes(std::span<const std::int16_t> numbers) {
-    std::vector<TShape> shapes;
-    for (std::size_t at = 0; at < numbers.size();) {
+TDrawing DecodeDrawing(std::span<const std::int16_t> numbers) {
+    if (numbers.empty() || numbers[0] < 0 || numbers[0] > 0xff) {
+        throw std::invalid_argument("a drawing starts with its background colour");
+    }
+    TDrawing drawing{static_cast<std::uint8_t>(numbers[0]), {}};
+    for (std::size_t at = 1; at < numbers.size();) {
         if (numbers.size() - at < 2) {
-            throw std::invalid_argument("shapes end inside a shape");
+            throw std::invalid_argument("a drawing ends inside a shape");
         }
         const int head = numbers[at];
         const int count = numbers[at + 1];
@@ -210,10 +213,10 @@ std::vector<TShape> DecodeShapes(std::span<const std::int16_t> numbers) {
         for (int i = 0; i < count; ++i) {
             shape.Points.push_back({numbers[at + 2 + 2 * i], numbers[at + 3 + 2 * i]});
         }
-        shapes.push_back(std::move(shape));
+        drawing.Shapes.push_back(std::move(shape));
         at += 2 + 2 * static_cast<std::size_t>(count);
     }
-    return shapes;
+    return drawing;
 }
 
 } // namespace kubrix::drawing

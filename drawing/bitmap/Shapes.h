@@ -48,10 +48,17 @@ int ScaledSize(int pixels, double scale);
 // over its end pixels; dashes keep their proportions. At scale 1 these are the picture's pixels.
 void PaintShape(const TShape& shape, double scale, const std::function<void(TPixel)>& plot);
 
-// Shapes as the 16-bit numbers a program embeds, and back. Encoding throws std::invalid_argument
-// for a point beyond 16 bits or a line without two ends; decoding for numbers that are no
-// shapes.
-std::vector<std::int16_t> EncodeShapes(std::span<const TShape> shapes);
-std::vector<TShape> DecodeShapes(std::span<const std::int16_t> numbers);
+// What a picture is drawn of: its background colour, and shapes painted over it in order.
+struct TDrawing {
+    std::uint8_t Background = 0;
+    std::vector<TShape> Shapes;
+    bool operator==(const TDrawing&) const = default;
+};
+
+// A drawing as the 16-bit numbers a program embeds, and back. Encoding throws
+// std::invalid_argument for a point beyond 16 bits or a line without two ends; decoding for
+// numbers that are no drawing.
+std::vector<std::int16_t> EncodeDrawing(const TDrawing& drawing);
+TDrawing DecodeDrawing(std::span<const std::int16_t> numbers);
 
 } // namespace kubrix::drawing

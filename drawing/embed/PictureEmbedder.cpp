@@ -164,17 +164,18 @@ std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,
         const auto bmp = WriteArrays(
             out, pictures, "const unsigned char kBmp",
             [](const TEmbeddedPicture& picture) -> const auto& { return picture.Bmp; });
-        const auto shapes = WriteArrays(
-            out, pictures, "const std::int16_t kShapes",
-            [](const TEmbeddedPicture& picture) -> const auto& { return picture.Shapes; });
+        const auto drawings = WriteArrays(
+            out, pictures, "const std::int16_t kDrawing",
+            [](const TEmbeddedPicture& picture) -> const auto& { return picture.Drawing; });
         out << "const kubrix::TPictureEntry kEntries[] = {\n";
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             out << "    {" << Literal(pictures[i].WindowClass) << ", " << Literal(pictures[i].Name)
                 << ", kBmp" << bmp[i] << ", sizeof kBmp" << bmp[i];
-            if (pictures[i].Shapes.empty()) {
+            if (pictures[i].Drawing.empty()) {
                 out << ", nullptr, 0},\n";
             } else {
-                out << ", kShapes" << shapes[i] << ", std::size(kShapes" << shapes[i] << ")},\n";
+                out << ", kDrawing" << drawings[i] << ", std::size(kDrawing" << drawings[i]
+                    << ")},\n";
             }
         }
         out << "};\n\n} // namespace\n\n";

@@ -293,14 +293,14 @@ std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set) {
         TEmbeddedPicture out{picture.Slot.Ref.WindowClass, picture.Slot.Ref.Name, {}, {}};
         if (const TBitmap* bitmap = MonoImage(picture)) {
             out.Bmp = WriteBmp1(*bitmap);
-            out.Shapes = EncodeShapes(bitmap->Lines());
+            out.Drawing = EncodeDrawing(bitmap->Drawing());
         } else {
             const auto& image = std::get<TIndexedImage>(picture.Image);
             if (picture.Slot.Format == TPictureFormat::Glyph) {
                 out.Bmp = WriteBmp4(image);
             } else {
                 out.Bmp = WriteBmp8(image);
-                out.Shapes = EncodeShapes(image.Shapes());
+                out.Drawing = EncodeDrawing(image.Drawing());
             }
         }
         encoded.push_back(std::move(out));

@@ -13,15 +13,15 @@
 namespace kubrix {
 
 // One picture as the build embeds it: the BMP file's bytes under a window class and name, and
-// the shapes it is drawn of (kubrix::drawing::EncodeShapes), none for a picture scaled as it
-// is. Identical pictures share their arrays.
+// the drawing it is made of (kubrix::drawing::EncodeDrawing), none for a picture scaled as
+// it is. Identical pictures share their arrays.
 struct TPictureEntry {
     const char* WindowClass;
     const char* Name;
     const unsigned char* Bmp;
     std::size_t Size;
-    const std::int16_t* Shapes = nullptr;
-    std::size_t ShapeCount = 0;
+    const std::int16_t* Drawing = nullptr;
+    std::size_t DrawingSize = 0;
 };
 
 // Every picture of one program. A picture is decoded when it is first asked for: a program

@@ -192,25 +192,27 @@ TEST(AtScale, FilledShapesStayInsideTheirOutlines) {
     }
 }
 
-TEST(Shapes, EncodeAndDecodeAreInverse) {
-    const std::vector<TShape> shapes = Face(5).Shapes();
-    std::vector<TShape> mixed = shapes;
-    mixed.push_back(Line({-3, 30000}, {7, 7}, 255, TLineStyle::Hidden));
-    EXPECT_EQ(DecodeShapes(EncodeShapes(mixed)), mixed);
+TEST(Drawing, EncodeAndDecodeAreInverse) {
+    TDrawing drawing = Face(5).Drawing();
+    drawing.Shapes.push_back(Line({-3, 30000}, {7, 7}, 255, TLineStyle::Hidden));
+    EXPECT_EQ(DecodeDrawing(EncodeDrawing(drawing)), drawing);
+    EXPECT_EQ(DecodeDrawing(EncodeDrawing(TDrawing{7, {}})), (TDrawing{7, {}}));
 }
 
-TEST(Shapes, NumbersThatAreNoShapesAreRejected) {
+TEST(Drawing, NumbersThatAreNoDrawingAreRejected) {
     const std::vector<std::vector<std::int16_t>> broken{
-        {0},                            // a head without a count
-        {0, 2, 1, 1, 2},                // a line short of its last number
-        {0, 3, 1, 1, 2, 2, 3, 3},       // a line of three points
-        {1 << 9, 0},                    // a polygon without corners
-        {(1 << 9) | (1 << 8), 1, 0, 0}, // a hidden polygon
-        {1 << 10, 2, 0, 0, 1, 1},       // an unknown kind
+        {},                                // no background
+        {256},                             // a background outside the palette
+        {1, 0},                            // a head without a count
+        {1, 0, 2, 1, 1, 2},                // a line short of its last number
+        {1, 0, 3, 1, 1, 2, 2, 3, 3},       // a line of three points
+        {1, 1 << 9, 0},                    // a polygon without corners
+        {1, (1 << 9) | (1 << 8), 1, 0, 0}, // a hidden polygon
+        {1, 1 << 10, 2, 0, 0, 1, 1},       // an unknown kind
     };
     for (const auto& numbers : broken) {
-        EXPECT_THROW(DecodeShapes(numbers), std::invalid_argument)
+        EXPECT_THROW(DecodeDrawing(numbers), std::invalid_argument)
             << ::testing::PrintToString(numbers);
     }
-    EXPECT_THROW(EncodeShapes(std::vector{Line({0, 40000}, {0, 0}, 0)}), std::invalid_argument);
+    EXPECT_THROW(EncodeDrawing({0, {Line({0, 40000}, {0, 0}, 0)}}), std::invalid_argument);
 }

@@ -8,13 +8,13 @@ using namespace kubrix::drawing;
 
 std::vector<TEmbeddedPicture> TestPictureSet() {
     const auto axis = WriteBmp1(AxisFrame());
-    const auto axisLines = EncodeShapes(AxisFrame().Lines());
+    const auto axisLines = EncodeDrawing(AxisFrame().Drawing());
     const auto left = WriteBmp4(LeftArrowGlyph());
     return {
         {"TfrmKX1Fr", "Rahmen1", axis, axisLines},
-        {"TfrmKX1Fr", "Rahmen2", WriteBmp1(PlainFrame()), EncodeShapes(PlainFrame().Lines())},
+        {"TfrmKX1Fr", "Rahmen2", WriteBmp1(PlainFrame()), EncodeDrawing(PlainFrame().Drawing())},
         {"TfrmKX1Gr", "Rahmen2", axis, axisLines},
-        {"TKX2GL", "Leer", WriteBmp1(CrossFrame()), EncodeShapes(CrossFrame().Lines())},
+        {"TKX2GL", "Leer", WriteBmp1(CrossFrame()), EncodeDrawing(CrossFrame().Drawing())},
         {"TKX2GL", "btnLinks1", left, {}},
         {"TKX2GL", "btnRechts1", WriteBmp4(RightArrowGlyph()), {}},
         {"TKX2GL", "btnLinks2", left, {}},

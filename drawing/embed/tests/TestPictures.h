@@ -12,8 +12,8 @@ struct TPictureEntry {
     const char* Name;
     const unsigned char* Bmp;
     std::size_t Size;
-    const std::int16_t* Shapes;
-    std::size_t ShapeCount;
+    const std::int16_t* Drawing;
+    std::size_t DrawingSize;
 };
 
 namespace test {

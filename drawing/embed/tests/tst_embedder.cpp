@@ -42,10 +42,10 @@ private slots:
             QCOMPARE(entries[i].Name, expected[i].Name.c_str());
             QCOMPARE(std::vector<std::uint8_t>(entries[i].Bmp, entries[i].Bmp + entries[i].Size),
                      expected[i].Bmp);
-            QCOMPARE(std::vector<std::int16_t>(entries[i].Shapes,
-                                               entries[i].Shapes + entries[i].ShapeCount),
-                     expected[i].Shapes);
-            QCOMPARE(entries[i].Shapes == nullptr, expected[i].Shapes.empty());
+            QCOMPARE(std::vector<std::int16_t>(entries[i].Drawing,
+                                               entries[i].Drawing + entries[i].DrawingSize),
+                     expected[i].Drawing);
+            QCOMPARE(entries[i].Drawing == nullptr, expected[i].Drawing.empty());
         }
         QVERIFY(NoPictures().empty());
     }
@@ -61,7 +61,7 @@ private slots:
             }
         }
         QCOMPARE(entries[0].Bmp, entries[2].Bmp); // the axis frame of two windows
-        QCOMPARE(entries[0].Shapes, entries[2].Shapes);
+        QCOMPARE(entries[0].Drawing, entries[2].Drawing);
     }
 
     void sameInputSameText() {
