@@ -2,6 +2,7 @@
 
 #include "shell/windows/AccessibleNames.h"
 #include "shell/windows/DesignLook.h"
+#include "shell/windows/DeviceScale.h"
 #include "shell/windows/FamilyLayout.h"
 
 #include <QFrame>
@@ -116,6 +117,11 @@ void TExerciseWindow::EnsureBuilt() {
     client_->resize(kClientSize);
     BuildControls();
     export_ = std::make_unique<TWindowExport>(this, client_);
+    deviceScale_ = new TDeviceScale(*this, [this](qreal ratio) {
+        for (const auto& [control, picture] : shownPictures_) {
+            control->setPixmap(pictures_.Pixmap(picture, ratio));
+        }
+    });
 
     const QSize designed(kClientSize.width(), kClientSize.height() + menuBar_->height());
     if (description_.Border == TBorderKind::FixedSingle) {
@@ -292,12 +298,15 @@ void TExerciseWindow::Open(std::size_t setup) {
     activateWindow();
 }
 
-// Every control gets the picture this exercise shows in it; the pixmaps are made at their
-// first use, so a window pays for its pictures when it first opens, not at start.
+// Every control gets the picture this exercise shows in it, drawn for the window's screen; the
+// pixmaps are made at their first use, so a window pays for its pictures when it first opens,
+// not at start.
 void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
+    shownPictures_.clear();
     for (QLabel* background : backgrounds_) {
-        background->setPixmap(
-            pictures_.Pixmap({description_.WindowClass, background->objectName().toStdString()}));
+        shownPictures_.emplace_back(
+            background,
+            TPictureRef{description_.WindowClass, background->objectName().toStdString()});
     }
     for (const auto& [name, picture] : setup.Pictures) {
         const auto control = pictureControls_.find(name);
@@ -305,8 +314,9 @@ void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
             throw std::logic_error("no picture control " + name + " in " +
                                    description_.WindowClass);
         }
-        control->second->setPixmap(pictures_.Pixmap(picture));
+        shownPictures_.emplace_back(control->second, picture);
     }
+    deviceScale_->Draw();
     given_.clear();
     for (const std::vector<std::string>& body : setup.Given) {
         given_.push_back(Controls(body));

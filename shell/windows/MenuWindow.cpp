@@ -1,6 +1,7 @@
 #include "shell/windows/MenuWindow.h"
 
 #include "shell/windows/DesignLook.h"
+#include "shell/windows/DeviceScale.h"
 #include "shell/windows/ExerciseWindow.h"
 
 #include <QCloseEvent>
@@ -87,8 +88,11 @@ void TfrmMenu::BuildClientArea(const TPictureCatalog& pictures) {
     imgStart->setAccessibleName(
         QStringLiteral("Titelbild von %1").arg(QString::fromStdString(program_.Title)));
     if (const QImage* picture = pictures.Find(program_.StartPicture)) {
-        imgStart->setPixmap(KeyedPixmap(*picture));
         imgStart->setGeometry({kStartPictureAt, picture->size()});
+        auto* deviceScale = new TDeviceScale(*this, [this, imgStart, &pictures](qreal ratio) {
+            imgStart->setPixmap(KeyedPixmap(pictures.ImageFor(program_.StartPicture, ratio)));
+        });
+        deviceScale->Draw();
     } else {
         imgStart->move(kStartPictureAt);
     }
