@@ -23,7 +23,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 }
 
 TEmbeddedPicture Picture(std::string window, std::string name) {
-    return {std::move(window), std::move(name), {1, 2, 3}};
+    return {std::move(window), std::move(name), {1, 2, 3}, {}};
 }
 
 TEST(EmbedTest, GeneratedSourceListsEveryPictureInOrder) {
@@ -35,6 +35,10 @@ TEST(EmbedTest, GeneratedSourceListsEveryPictureInOrder) {
         EXPECT_STREQ(entries[i].Name, expected[i].Name.c_str());
         EXPECT_EQ(std::vector<std::uint8_t>(entries[i].Bmp, entries[i].Bmp + entries[i].Size),
                   expected[i].Bmp);
+        EXPECT_EQ(std::vector<std::int16_t>(entries[i].Drawing,
+                                            entries[i].Drawing + entries[i].DrawingSize),
+                  expected[i].Drawing);
+        EXPECT_EQ(entries[i].Drawing == nullptr, expected[i].Drawing.empty());
     }
     EXPECT_TRUE(NoPictures().empty());
 }
@@ -50,6 +54,7 @@ TEST(EmbedTest, IdenticalBytesAreStoredOnce) {
         }
     }
     EXPECT_EQ(entries[0].Bmp, entries[2].Bmp); // the axis frame of two windows
+    EXPECT_EQ(entries[0].Drawing, entries[2].Drawing);
 }
 
 TEST(EmbedTest, SameInputSameText) {
@@ -76,7 +81,7 @@ std::vector<TInvalidRow> InvalidRows() {
         {"empty namespace part", one, "a::::F"},
         {"empty window", {Picture("", "P")}, "F"},
         {"empty name", {Picture("W", "")}, "F"},
-        {"no bytes", {TEmbeddedPicture{"W", "P", {}}}, "F"},
+        {"no bytes", {TEmbeddedPicture{"W", "P", {}, {}}}, "F"},
         {"same window and name twice",
          {Picture("W", "P"), Picture("W", "Q"), Picture("W", "P")},
          "F"},
@@ -99,7 +104,7 @@ TEST(EmbedTest, ExportWritesEveryPicture) {
     const TTempFolder dir;
     auto pictures = TestPictureSet();
     pictures.pop_back(); // its names are no file names
-    pictures.push_back({"COM10", "Console", {'\n', '\r', '\n', 0x1A, 'x', '\n'}});
+    pictures.push_back({"COM10", "Console", {'\n', '\r', '\n', 0x1A, 'x', '\n'}, {}});
     ExportPictures(pictures, dir.Path());
     for (const TEmbeddedPicture& picture : pictures) {
         EXPECT_EQ(ReadFile(dir.Path() / picture.WindowClass / (picture.Name + ".bmp")), picture.Bmp)

@@ -125,10 +125,25 @@ const TBrokenRow BrokenRows[] = {
     {"candidates a few pixels apart",
      [](TPictureSet& set) {
          TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-         almost.SetBlack(2, 2);
+         almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
          set.Add(Slot("A4", 9, 5), almost);
      },
      "W/A4: strip W A: differs from W/A1 in only 1 pixels (fewer than 4)"},
+    {"a pixel that is of no line",
+     [](TPictureSet& set) {
+         TBitmap stray = Aufriss(BarWithRamp("d"), 9, 5);
+         stray.SetBlack(2, 2);
+         set.Add(Slot("A4", 9, 5, ""), stray);
+     },
+     "W/A4: shapes: has pixels that are not of its lines and shapes"},
+    {"a start picture's pixel of no shape",
+     [](TPictureSet& set) {
+         TIndexedImage start(9, 5, CubeIndex(5, 5, 5));
+         start.Draw(Polygon({{1, 1}, {7, 1}, {7, 3}}, CubeIndex(5, 0, 0)));
+         start.Set(1, 3, CubeIndex(0, 0, 0));
+         set.Add({{"W", "imgStart"}, TPictureFormat::Start, 9, 5, ""}, start);
+     },
+     "W/imgStart: shapes: has pixels that are not of its lines and shapes"},
     {"wrong size", [](TPictureSet& set) { set.Add(Slot("A4", 9, 5), TBitmap(10, 5)); },
      "W/A4: size: is 10x5, must be 9x5"},
     {"body larger than its picture",
@@ -204,7 +219,7 @@ TEST(PictureSetTest, SharedViewsDifferClearlyWhereDistinct) {
         << Joined(CheckPictureSet(set, TSetRules{kUnit}));
 
     TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-    almost.SetBlack(2, 2);
+    almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
     set.Add(shared("S4"), almost);
     EXPECT_EQ(Joined(CheckPictureSet(set, TSetRules{kUnit})),
               "W/S4: strip W S: differs from W/S1 in only 1 pixels (fewer than 4)\n"
