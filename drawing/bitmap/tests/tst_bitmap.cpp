@@ -133,6 +133,24 @@ TEST(AtScale, DashesKeepTheirProportions) {
     }
 }
 
+// At 2.5 this diagonal's ends land 12 device pixels apart across and 13 down: it is drawn as a
+// steep line there, each row three pixels wide between its caps.
+TEST(AtScale, ADiagonalSteepOnTheDeviceKeepsTheWidthAcross) {
+    const TBitmap diagonal = OneLine({0, 1}, {5, 6}).AtScale(2.5);
+    for (int y = 5; y < 13; ++y) {
+        EXPECT_EQ(RunsInRow(diagonal, y), std::vector<int>{3}) << "row " << y;
+    }
+}
+
+// The end cap of a hidden line ending in a gap may reach past the line's last step on the
+// device; it stays a gap there.
+TEST(AtScale, ADashedLineEndingInAGapEndsInOne) {
+    TBitmap picture(15, 1);
+    picture.DrawLine({1, 0}, {14, 0}, TLineStyle::Hidden);
+    EXPECT_EQ(RunsInRow(picture, 0).size(), 2u);
+    EXPECT_EQ(RunsInRow(picture.AtScale(2.5), 1).size(), 2u);
+}
+
 TEST(AtScale, AOnePixelLineIsASquareBlock) {
     TBitmap dot(3, 3);
     dot.DrawLine({1, 1}, {1, 1}, TLineStyle::Visible);
