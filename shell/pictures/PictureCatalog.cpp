@@ -35,6 +35,25 @@ std::string Where(const TPictureEntry& entry) {
     return std::string(entry.WindowClass) + "/" + entry.Name;
 }
 
+// The palette of the entry's BMP file as it stands there: a decoder may reorder it, and a
+// drawing's colours are indices into the file's palette.
+QList<QRgb> FilePalette(const TPictureEntry& entry) {
+    constexpr std::size_t kPaletteAt = 54;
+    const auto read32 = [&](std::size_t at) {
+        return at + 4 <= entry.Size ? static_cast<std::uint32_t>(entry.Bmp[at]) |
+                                          static_cast<std::uint32_t>(entry.Bmp[at + 1]) << 8 |
+                                          static_cast<std::uint32_t>(entry.Bmp[at + 2]) << 16 |
+                                          static_cast<std::uint32_t>(entry.Bmp[at + 3]) << 24
+                                    : 0;
+    };
+    const std::size_t pixelsAt = std::min<std::size_t>(read32(10), entry.Size);
+    QList<QRgb> palette;
+    for (std::size_t at = kPaletteAt; at + 4 <= pixelsAt; at += 4) {
+        palette.append(qRgb(entry.Bmp[at + 2], entry.Bmp[at + 1], entry.Bmp[at]));
+    }
+    return palette;
+}
+
 // The entry's drawing at the ratio, in the colours of the picture's palette.
 QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePixelRatio) {
     drawing::TDrawing drawing;
@@ -43,7 +62,8 @@ QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePi
     } catch (const std::invalid_argument& error) {
         throw std::runtime_error("picture " + Where(entry) + ": " + error.what());
     }
-    const auto colours = static_cast<std::size_t>(picture.colorCount());
+    const QList<QRgb> palette = FilePalette(entry);
+    const auto colours = static_cast<std::size_t>(palette.size());
     const bool inPalette =
         drawing.Background < colours &&
         std::all_of(drawing.Shapes.begin(), drawing.Shapes.end(),
@@ -54,7 +74,7 @@ QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePi
     const drawing::TIndexedImage pixels =
         drawing::DrawAtScale(drawing, picture.width(), picture.height(), devicePixelRatio);
     QImage drawn(pixels.Width(), pixels.Height(), QImage::Format_Indexed8);
-    drawn.setColorTable(picture.colorTable());
+    drawn.setColorTable(palette);
     for (int y = 0; y < pixels.Height(); ++y) {
         uchar* line = drawn.scanLine(y);
         for (int x = 0; x < pixels.Width(); ++x) {
