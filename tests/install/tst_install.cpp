@@ -18,6 +18,10 @@ namespace {
 
 const QString kPrefix = QStringLiteral("usr");
 const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// What a teacher types into a menu's or software centre's search, whatever the desktop's language:
+// the German names of the views are the trade's terms.
+const char* const kTeachersWords[] = {"Raumvorstellung", "Normalriss", "Grundriss", "Aufriss",
+                                      "Technisches Zeichnen"};
 
 QString AppId(int program) {
     return QStringLiteral(KUBRIX_APP_ID_PREFIX ".kubrix%1").arg(program);
@@ -244,11 +248,11 @@ private slots:
         }
         QVERIFY(entry.value(QStringLiteral("Name[de]"))
                     .startsWith(QStringLiteral("Kubrix %1 – ").arg(program)));
-        const QStringList keywords =
-            entry.value(QStringLiteral("Keywords[de]")).split(QLatin1Char(';'));
-        for (const char* word :
-             {"Raumvorstellung", "Normalriss", "Grundriss", "Aufriss", "Technisches Zeichnen"}) {
-            QVERIFY2(keywords.contains(QLatin1String(word)), word);
+        for (const QString& key : {QStringLiteral("Keywords"), QStringLiteral("Keywords[de]")}) {
+            const QStringList keywords = entry.value(key).split(QLatin1Char(';'));
+            for (const char* word : kTeachersWords) {
+                QVERIFY2(keywords.contains(QLatin1String(word)), qPrintable(key + ": " + word));
+            }
         }
     }
 
@@ -277,6 +281,13 @@ private slots:
                      qPrintable(QStringLiteral("one summary in '") + language + "'"));
             QVERIFY2(!Texts(elements, QStringLiteral("p"), language).isEmpty(),
                      qPrintable(QStringLiteral("a description in '") + language + "'"));
+        }
+        for (const QString& language : {QString(), QStringLiteral("de")}) {
+            const QStringList keywords = Texts(elements, QStringLiteral("keyword"), language);
+            for (const char* word : kTeachersWords) {
+                QVERIFY2(keywords.contains(QLatin1String(word)),
+                         qPrintable(QStringLiteral("keyword in '") + language + "': " + word));
+            }
         }
         QVERIFY(Find(elements, QStringLiteral("content_rating"), QStringLiteral("type"),
                      QStringLiteral("oars-1.1")));
