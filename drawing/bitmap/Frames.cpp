@@ -14,9 +14,9 @@ struct TLine {
 };
 
 void DrawLine(TBitmap& bitmap, const TLine& line) {
-    for (int i = line.First; i <= line.Last; ++i) {
-        line.Horizontal ? bitmap.SetBlack(i, line.At) : bitmap.SetBlack(line.At, i);
-    }
+    bitmap.DrawLine(line.Horizontal ? TPixel{line.First, line.At} : TPixel{line.At, line.First},
+                    line.Horizontal ? TPixel{line.Last, line.At} : TPixel{line.At, line.Last},
+                    TLineStyle::Visible);
 }
 
 // A square border around the inner lines.

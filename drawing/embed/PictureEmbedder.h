@@ -9,20 +9,23 @@
 
 namespace kubrix::drawing {
 
-// One picture of a program: the BMP bytes shown by control `Name` of window `WindowClass`.
+// One picture of a program: the BMP bytes shown by control `Name` of window `WindowClass`, and
+// the drawing (EncodeDrawing) it is made of, from which it is drawn again at other display
+// scales; no shapes for a picture that is scaled as it is.
 struct TEmbeddedPicture {
     std::string WindowClass;
     std::string Name;
     std::vector<std::uint8_t> Bmp;
+    std::vector<std::int16_t> Drawing;
 };
 
 // C++ source that defines `std::span<const kubrix::TPictureEntry> <functionName>()` listing
 // `pictures` in the given order; `functionName` may be qualified ("kubrix::program2::Pictures").
 // The source includes `header`, which declares the function and the aggregate
-// kubrix::TPictureEntry {WindowClass, Name, Bmp, Size} that the program's picture catalogue
-// reads. Identical byte arrays are stored once. The same input gives the same text. Throws
-// std::invalid_argument for an invalid function name, an empty window class or name, or a
-// window class and name given twice.
+// kubrix::TPictureEntry {WindowClass, Name, Bmp, Size, Drawing, DrawingSize} that the program's
+// picture catalogue reads (Drawing nullptr when there are none). Identical arrays are stored once.
+// The same input gives the same text. Throws std::invalid_argument for an invalid function name, an
+// empty window class or name, or a window class and name given twice.
 std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,
                            std::string_view functionName, std::string_view header);
 

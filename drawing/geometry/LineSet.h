@@ -1,13 +1,12 @@
 #pragma once
 
+#include "drawing/bitmap/Bitmap.h"
 #include "drawing/geometry/Rational.h"
 
 #include <string>
 #include <vector>
 
 namespace kubrix::drawing {
-
-enum class TLineStyle { Visible, Hidden };
 
 // A point of the picture plane in pixel units, x to the right, y downwards.
 struct TPoint2 {

@@ -146,6 +146,16 @@ const TBitmap* MonoImage(const TPicture& picture) {
     return std::get_if<TBitmap>(&picture.Image);
 }
 
+// Other display scales draw view pictures, frames and the start picture again from their
+// shapes: these must be all such a picture shows. Glyphs are scaled as they are.
+bool DrawnOfItsShapes(const TPicture& picture) {
+    if (const TBitmap* bitmap = MonoImage(picture)) {
+        return bitmap->AtScale(1.0) == *bitmap;
+    }
+    const auto& image = std::get<TIndexedImage>(picture.Image);
+    return picture.Slot.Format == TPictureFormat::Glyph || image.AtScale(1.0) == image;
+}
+
 void CheckStrips(const TPictureSet& set, const TSetRules& rules,
                  std::vector<TSetFailure>& failures) {
     std::map<std::string, std::vector<const TPicture*>> strips;
@@ -280,15 +290,20 @@ std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set) {
     std::vector<TEmbeddedPicture> encoded;
     encoded.reserve(set.Pictures().size());
     for (const TPicture& picture : set.Pictures()) {
-        std::vector<std::uint8_t> bytes;
+        TEmbeddedPicture out{picture.Slot.Ref.WindowClass, picture.Slot.Ref.Name, {}, {}};
         if (const TBitmap* bitmap = MonoImage(picture)) {
-            bytes = WriteBmp1(*bitmap);
+            out.Bmp = WriteBmp1(*bitmap);
+            out.Drawing = EncodeDrawing(bitmap->Drawing());
         } else {
             const auto& image = std::get<TIndexedImage>(picture.Image);
-            bytes =
-                picture.Slot.Format == TPictureFormat::Glyph ? WriteBmp4(image) : WriteBmp8(image);
+            if (picture.Slot.Format == TPictureFormat::Glyph) {
+                out.Bmp = WriteBmp4(image);
+            } else {
+                out.Bmp = WriteBmp8(image);
+                out.Drawing = EncodeDrawing(image.Drawing());
+            }
         }
-        encoded.push_back({picture.Slot.Ref.WindowClass, picture.Slot.Ref.Name, std::move(bytes)});
+        encoded.push_back(std::move(out));
     }
     return encoded;
 }
@@ -302,6 +317,11 @@ std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules
         }
         for (TSetFailure& failure : CheckFile(set.Pictures()[i].Slot, encoded[i].Bmp)) {
             failures.push_back(std::move(failure));
+        }
+        if (!DrawnOfItsShapes(set.Pictures()[i])) {
+            failures.push_back({ToString(set.Pictures()[i].Slot.Ref), "shapes",
+                                "has pixels that are not of its lines and shapes, so it cannot "
+                                "be drawn at other display scales"});
         }
     }
     CheckStrips(set, rules, failures);

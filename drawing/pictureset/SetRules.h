@@ -18,12 +18,13 @@ struct TSetRules {
 int DifferentPixels(const TBitmap& a, const TBitmap& b);
 
 // The pictures as BMP files in set order: 1-bit for Bitmaps, 4-bit for glyphs, 8-bit for the
-// start picture.
+// start picture; all but the glyphs with the shapes they are drawn of.
 std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set);
 
 // Every broken rule of the set: the failures met while drawing, then per picture the size and
-// format of its written file, the strips, the pictures that must be the same and the composed
-// pictures. Empty when the set is sound.
+// format of its written file and, for a view picture, frame or start picture, that its shapes
+// are all it shows; the strips, the pictures that must be the same and the composed pictures.
+// Empty when the set is sound.
 std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules& rules);
 
 } // namespace kubrix::drawing

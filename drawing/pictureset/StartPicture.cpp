@@ -65,59 +65,6 @@ const TLetter& FindLetter(char c) {
     throw std::invalid_argument(std::string("no cube letter for '") + c + "'");
 }
 
-int FloorDiv(long long num, long long den) {
-    long long q = num / den;
-    if ((num % den != 0) && ((num < 0) != (den < 0))) {
-        --q;
-    }
-    return static_cast<int>(q);
-}
-
-int CeilDiv(long long num, long long den) {
-    return -FloorDiv(-num, den);
-}
-
-// Fills every pixel whose centre lies inside or on a convex polygon, exactly. Vertices are pixel
-// centres, as for the outlines, so an outline drawn over the fill leaves no gap.
-void FillConvexPolygon(TIndexedImage& image, std::span<const TPixel> polygon, std::uint8_t colour) {
-    int top = polygon.front().Y;
-    int bottom = top;
-    for (const TPixel& p : polygon) {
-        top = std::min(top, p.Y);
-        bottom = std::max(bottom, p.Y);
-    }
-    for (int row = top; row <= bottom; ++row) {
-        int left = image.Width();
-        int right = -1;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            TPixel a = polygon[i];
-            TPixel b = polygon[(i + 1) % polygon.size()];
-            if (a.Y > b.Y) {
-                std::swap(a, b);
-            }
-            if (row < a.Y || row > b.Y) {
-                continue;
-            }
-            if (a.Y == b.Y) {
-                left = std::min({left, a.X, b.X});
-                right = std::max({right, a.X, b.X});
-                continue;
-            }
-            // the edge crosses the row at num / den
-            const long long den = b.Y - a.Y;
-            const long long num =
-                static_cast<long long>(a.X) * den + static_cast<long long>(row - a.Y) * (b.X - a.X);
-            left = std::min(left, CeilDiv(num, den));
-            right = std::max(right, FloorDiv(num, den));
-        }
-        for (int x = std::max(left, 0); x <= right; ++x) {
-            if (image.Contains(x, row)) {
-                image.Set(x, row, colour);
-            }
-        }
-    }
-}
-
 // The start picture's oblique view at `unitPx` pixels per cell edge.
 TProjection Oblique(int unitPx) {
     TViewSpec viewSpec;
@@ -148,13 +95,9 @@ TPoint3i CellsOf(const TCellBox& box) {
 
 void PaintFace(TIndexedImage& image, const std::array<TPixel, 4>& corners, std::uint8_t colour,
                std::uint8_t edge) {
-    FillConvexPolygon(image, corners, colour);
+    image.Draw(Polygon({corners.begin(), corners.end()}, colour));
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        WalkLine(corners[i], corners[(i + 1) % corners.size()], [&](TPixel pixel, int) {
-            if (image.Contains(pixel.X, pixel.Y)) {
-                image.Set(pixel.X, pixel.Y, edge);
-            }
-        });
+        image.Draw(Line(corners[i], corners[(i + 1) % corners.size()], edge));
     }
 }
 

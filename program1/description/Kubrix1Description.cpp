@@ -107,6 +107,7 @@ TExerciseWindowDescription FrontalrissWindow() {
          {TViewKind::vkFrontalriss, {520, 25, 250, 20}, kCentred}},
         {{"Rahmen1", {30, 60}, {290, 290}}, {"Rahmen2", {530, 60}, {230, 230}}},
         {},
+        {{TViewKind::vkAufriss}, {TViewKind::vkGrundriss}},
         {}};
     AddSlots(window, TViewKind::vkAufriss, kSlotCount, {118, 76}, kOrthoSlot);
     AddSlots(window, TViewKind::vkGrundriss, kSlotCount, {118, 221}, kOrthoSlot);
@@ -128,6 +129,7 @@ TExerciseWindowDescription NormalrissWindow() {
          {TViewKind::vkGrundriss, {460, 365, 310, 20}, kCentred}},
         {{"Rahmen1", {30, 60}, {230, 230}}, {"Rahmen2", {470, 60}, {290, 290}}},
         {},
+        {{TViewKind::vkFrontalriss}},
         {}};
     AddSlots(window, TViewKind::vkFrontalriss, kSlotCount, {62, 105}, kFrontalSlot);
     for (const int difficulty : {1, 2}) {
@@ -144,7 +146,8 @@ TExerciseWindowDescription NormalrissWindow() {
 }
 
 TProgramDescription Build() {
-    return {"Frontalriss",
+    return {"Kubrix 1",
+            "Frontalriss",
             "Normalriss",
             {"TfrmMenu", "imgStart"},
             true,

@@ -127,7 +127,8 @@ TExerciseWindowDescription NormalrissWindow(const TLevel& level, int kreuzrissLe
 TProgramDescription Build() {
     const TLevel& easy = kLevels[0];
     const TLevel& hard = kLevels[1];
-    return {"Frontalriss",
+    return {"Kubrix 2",
+            "Frontalriss",
             "Normalrisse",
             {"TfrmMenu", "imgStart"},
             false,

@@ -45,7 +45,8 @@ constexpr auto kRight = TLabelAlignment::Right;
 
 TProgramDescription Build() {
     const std::vector<TStripPlace> frontalriss{{TViewKind::vkFrontalriss, {530, 60}, kFrontalriss}};
-    return {"Frontalrisse",
+    return {"Kubrix 3",
+            "Frontalrisse",
             "Normalrisse",
             {"TfrmMenu", "imgStart"},
             false,

@@ -40,9 +40,18 @@ TExerciseWindowDescription OwnPicturesWindow(TExerciseConfig config, TLayoutFami
     constexpr TSize kFrontalriss{230, 230};
     const bool frontalriss = family == TLayoutFamily::Frontalriss;
     TExerciseWindowDescription window{
-        config.WindowClass, config.Caption, family, border, std::move(labels), {}, {}, {}};
-    if (!frontalriss) {
+        config.WindowClass, config.Caption, family, border, std::move(labels), {}, {}, {}, {}};
+    if (frontalriss) {
+        // The given sheet holds every view the window labels but the Frontalriss.
+        std::vector<TViewKind>& views = window.GivenViews.emplace_back();
+        for (const TViewLabel& label : window.ViewLabels) {
+            if (label.Kind != TViewKind::vkFrontalriss) {
+                views.push_back(label.Kind);
+            }
+        }
+    } else {
         window.Backgrounds.push_back({"Leer", {470, 60}, kSheet});
+        window.GivenViews.push_back({TViewKind::vkFrontalriss});
     }
     TExerciseSetup setup{std::move(config), {}, {}, {}};
     for (int k = 1; k <= setup.Config.BodyCount; ++k) {

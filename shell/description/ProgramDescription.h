@@ -91,6 +91,8 @@ struct TExerciseWindowDescription {
     std::vector<TViewLabel> ViewLabels;
     std::vector<TPicturePlace> Backgrounds; // always visible, below the others
     std::vector<TPicturePlace> Pictures;    // every other picture control
+    // The views each of a body's given pictures shows, in the order of TExerciseSetup::Given.
+    std::vector<std::vector<TViewKind>> GivenViews;
     // One per exercise the window serves: in program 1 difficulty 1 and 2, else one.
     std::vector<TExerciseSetup> Setups;
 };
@@ -125,6 +127,7 @@ struct TMenuTarget {
 };
 
 struct TProgramDescription {
+    std::string Title;           // "Kubrix 2": what assistive technology calls the program
     std::string FrontalMenuName; // "Frontalriss" or "Frontalrisse"
     std::string NormalMenuName;  // "Normalriss" or "Normalrisse"
     TPictureRef StartPicture;

@@ -1,5 +1,8 @@
 #include "shell/pictures/PictureCatalog.h"
 
+#include "drawing/bitmap/IndexedImage.h"
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +33,35 @@ bool LooksLikeBmp(const TPictureEntry& entry) {
 
 std::string Where(const TPictureEntry& entry) {
     return std::string(entry.WindowClass) + "/" + entry.Name;
+}
+
+// The entry's drawing at the ratio, in the colours of the picture's palette.
+QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePixelRatio) {
+    drawing::TDrawing drawing;
+    try {
+        drawing = drawing::DecodeDrawing({entry.Drawing, entry.DrawingSize});
+    } catch (const std::invalid_argument& error) {
+        throw std::runtime_error("picture " + Where(entry) + ": " + error.what());
+    }
+    const auto colours = static_cast<std::size_t>(picture.colorCount());
+    const bool inPalette =
+        drawing.Background < colours &&
+        std::all_of(drawing.Shapes.begin(), drawing.Shapes.end(),
+                    [&](const drawing::TShape& shape) { return shape.Colour < colours; });
+    if (!inPalette) {
+        throw std::runtime_error("picture " + Where(entry) + " is drawn outside its palette");
+    }
+    const drawing::TIndexedImage pixels =
+        drawing::DrawAtScale(drawing, picture.width(), picture.height(), devicePixelRatio);
+    QImage drawn(pixels.Width(), pixels.Height(), QImage::Format_Indexed8);
+    drawn.setColorTable(picture.colorTable());
+    for (int y = 0; y < pixels.Height(); ++y) {
+        uchar* line = drawn.scanLine(y);
+        for (int x = 0; x < pixels.Width(); ++x) {
+            line[x] = pixels.At(x, y);
+        }
+    }
+    return drawn;
 }
 
 } // namespace
@@ -64,16 +96,34 @@ const QImage* TPictureCatalog::Find(const TPictureRef& ref) const {
     return &image;
 }
 
-QPixmap TPictureCatalog::Pixmap(const TPictureRef& ref) const {
-    const QString key = Key(ref);
+QImage TPictureCatalog::ImageFor(const TPictureRef& ref, qreal devicePixelRatio) const {
+    const QImage* image = Find(ref);
+    if (image == nullptr || devicePixelRatio == 1.0) {
+        return image == nullptr ? QImage() : *image;
+    }
+    const TPictureEntry& entry = entries_.value(Key(ref));
+    QImage scaled;
+    if (entry.Drawing == nullptr) {
+        scaled = image->scaled(drawing::ScaledSize(image->width(), devicePixelRatio),
+                               drawing::ScaledSize(image->height(), devicePixelRatio),
+                               Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        scaled = DrawnAt(entry, *image, devicePixelRatio);
+    }
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
+
+QPixmap TPictureCatalog::Pixmap(const TPictureRef& ref, qreal devicePixelRatio) const {
+    const QString key = Key(ref) + QChar(u'\0') + QString::number(devicePixelRatio);
     if (const auto cached = pixmaps_.constFind(key); cached != pixmaps_.constEnd()) {
         return cached.value();
     }
-    const QImage* image = Find(ref);
-    if (image == nullptr) {
+    const QImage image = ImageFor(ref, devicePixelRatio);
+    if (image.isNull()) {
         return {};
     }
-    return pixmaps_.insert(key, QPixmap::fromImage(*image)).value();
+    return pixmaps_.insert(key, QPixmap::fromImage(image)).value();
 }
 
 } // namespace kubrix

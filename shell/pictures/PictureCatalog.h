@@ -7,17 +7,21 @@
 #include <QPixmap>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace kubrix {
 
-// One picture as the build embeds it: the BMP file's bytes under a window class and name.
-// Identical pictures share one byte array.
+// One picture as the build embeds it: the BMP file's bytes under a window class and name, and
+// the drawing it is made of (kubrix::drawing::EncodeDrawing), none for a picture scaled as
+// it is. Identical pictures share their arrays.
 struct TPictureEntry {
     const char* WindowClass;
     const char* Name;
     const unsigned char* Bmp;
     std::size_t Size;
+    const std::int16_t* Drawing = nullptr;
+    std::size_t DrawingSize = 0;
 };
 
 // Every picture of one program. A picture is decoded when it is first asked for: a program
@@ -33,15 +37,22 @@ public:
     // an embedded picture that cannot be decoded.
     const QImage* Find(const TPictureRef& ref) const;
 
-    // The picture as a pixmap, made at its first use and kept (a null pixmap when there is no
-    // such picture): making the pixmaps of all windows at start would slow start-up down.
-    QPixmap Pixmap(const TPictureRef& ref) const;
+    // The picture for a screen of this device pixel ratio, the ratio set on it, or a null image
+    // when there is no such picture. At ratio 1 the picture itself; at others drawn again from
+    // its drawing, every line as wide as the ratio rounded, or, a picture without a drawing,
+    // each pixel repeated. Either way it shows only its own colours. Throws std::runtime_error
+    // for an embedded picture or drawing that cannot be decoded.
+    QImage ImageFor(const TPictureRef& ref, qreal devicePixelRatio) const;
+
+    // ImageFor as a pixmap, made at its first use per ratio and kept: making the pixmaps of all
+    // windows at start would slow start-up down.
+    QPixmap Pixmap(const TPictureRef& ref, qreal devicePixelRatio) const;
 
 private:
     QHash<QString, TPictureEntry> entries_; // key: window class, NUL, name
     // Decoded once per byte array: identical pictures share one.
     mutable QHash<const unsigned char*, QImage> images_;
-    mutable QHash<QString, QPixmap> pixmaps_;
+    mutable QHash<QString, QPixmap> pixmaps_; // key: picture key, NUL, ratio
 };
 
 } // namespace kubrix

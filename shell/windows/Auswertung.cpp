@@ -38,7 +38,7 @@ QLabel* MakePanel(QWidget* parent, const char* name, const QRect& place, const Q
 }
 
 TGauge* MakeGauge(QWidget* parent, const char* name, const QRect& place, const QColor& color) {
-    auto* gauge = new TGauge(color, parent);
+    auto* gauge = new TGauge(color, QLatin1String(name), parent);
     gauge->setObjectName(QLatin1String(name));
     gauge->setGeometry(place);
     return gauge;

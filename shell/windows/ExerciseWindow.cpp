@@ -1,6 +1,8 @@
 #include "shell/windows/ExerciseWindow.h"
 
+#include "shell/windows/AccessibleNames.h"
 #include "shell/windows/DesignLook.h"
+#include "shell/windows/DeviceScale.h"
 #include "shell/windows/FamilyLayout.h"
 
 #include <QFrame>
@@ -32,22 +34,32 @@ QFrame* AddFrame(QWidget* parent, const QString& name, const QRect& rect, QFrame
     return frame;
 }
 
-// Caption label, counter label and text colour of one counter panel.
+// Caption label, counter label, the counter it shows and the text colour of one counter panel.
 struct TCounterPanel {
     const char* Panel;
     int Top;
     const char* CaptionName; // nullptr: the program's name for the "Versuche insgesamt" caption
     const char* Caption;
     const char* CounterName;
-    const char* DesignedValue;
+    std::uint16_t (TExerciseState::*Counter)() const;
+    int DesignedValue;
     bool Maroon;
 };
 
 constexpr TCounterPanel kCounterPanels[] = {
-    {"Panel2", 50, "Label5", "Verwendete Körper", "lblAnzahlKoerper", "1", true},
-    {"Panel3", 130, "Label7", "Versuche / Körper", "lblAnzahlVersuche", "0", false},
-    {"Panel4", 210, nullptr, "Versuche insgesamt", "lblGesamtanzahl", "0", false},
+    {"Panel2", 50, "Label5", "Verwendete Körper", "lblAnzahlKoerper", &TExerciseState::BodiesUsed,
+     1, true},
+    {"Panel3", 130, "Label7", "Versuche / Körper", "lblAnzahlVersuche",
+     &TExerciseState::AttemptsOnBody, 0, false},
+    {"Panel4", 210, nullptr, "Versuche insgesamt", "lblGesamtanzahl",
+     &TExerciseState::TotalAttempts, 0, false},
 };
+
+// A counter shows its value; assistive technology reads its caption with it.
+void ShowCounter(QLabel& counter, const TCounterPanel& panel, int value) {
+    counter.setText(QString::number(value));
+    counter.setAccessibleName(CounterName(QString::fromUtf8(panel.Caption), value));
+}
 
 Qt::WindowFlags BorderFlags(TBorderKind border) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -105,6 +117,11 @@ void TExerciseWindow::EnsureBuilt() {
     client_->resize(kClientSize);
     BuildControls();
     export_ = std::make_unique<TWindowExport>(this, client_);
+    deviceScale_ = new TDeviceScale(*this, [this](qreal ratio) {
+        for (const auto& [control, picture] : shownPictures_) {
+            control->setPixmap(pictures_.Pixmap(picture, ratio));
+        }
+    });
 
     const QSize designed(kClientSize.width(), kClientSize.height() + menuBar_->height());
     if (description_.Border == TBorderKind::FixedSingle) {
@@ -169,6 +186,7 @@ void TExerciseWindow::BuildControls() {
     }
     for (const TPicturePlace& place : description_.Backgrounds) {
         backgrounds_.push_back(AddPicture(place));
+        backgrounds_.back()->setAccessibleName(QStringLiteral("Rahmen der Bilder"));
     }
     for (const TPicturePlace& place : description_.Pictures) {
         pictureControls_[place.Name] = AddPicture(place);
@@ -192,12 +210,11 @@ void TExerciseWindow::BuildControls() {
         const QColor colour = counterPanel.Maroon ? kMaroon : QColor();
         MakeLabel(panel, captionName, {5, 5, 160, 19}, QString::fromUtf8(counterPanel.Caption), 16,
                   kTopCentred, colour);
-        MakeLabel(panel, QString::fromLatin1(counterPanel.CounterName), {5, 35, 160, 20},
-                  QString::fromLatin1(counterPanel.DesignedValue), 16, kTopCentred, colour);
+        QLabel* counter = MakeLabel(panel, QString::fromLatin1(counterPanel.CounterName),
+                                    {5, 35, 160, 20}, {}, 16, kTopCentred, colour);
+        ShowCounter(*counter, counterPanel, counterPanel.DesignedValue);
+        counters_.push_back(counter);
     }
-    lblAnzahlKoerper_ = client_->findChild<QLabel*>(QStringLiteral("lblAnzahlKoerper"));
-    lblAnzahlVersuche_ = client_->findChild<QLabel*>(QStringLiteral("lblAnzahlVersuche"));
-    lblGesamtanzahl_ = client_->findChild<QLabel*>(QStringLiteral("lblGesamtanzahl"));
 
     QFrame* panel1 = AddFrame(client_, QStringLiteral("Panel1"), {20, 460, 750, 70}, QFrame::Panel,
                               QFrame::Raised);
@@ -228,11 +245,13 @@ void TExerciseWindow::BuildControls() {
             throw std::logic_error("no arrow buttons for a strip of " + description_.WindowClass);
         }
         const int strip = static_cast<int>(s);
-        connect(AddArrow(ArrowButtonName(TDirection::Left, suffix), place->Links),
-                &QPushButton::clicked, this, [this, strip] { StepClick(strip, TDirection::Left); });
-        connect(AddArrow(ArrowButtonName(TDirection::Right, suffix), place->Rechts),
-                &QPushButton::clicked, this,
-                [this, strip] { StepClick(strip, TDirection::Right); });
+        for (const auto& [direction, topLeft] : {std::pair{TDirection::Left, place->Links},
+                                                 std::pair{TDirection::Right, place->Rechts}}) {
+            QPushButton* arrow = AddArrow(ArrowButtonName(direction, suffix), topLeft);
+            arrow->setAccessibleName(ArrowName(config.Selectors[s].ViewKind, direction));
+            connect(arrow, &QPushButton::clicked, this,
+                    [this, strip, direction] { StepClick(strip, direction); });
+        }
     }
 }
 
@@ -279,12 +298,15 @@ void TExerciseWindow::Open(std::size_t setup) {
     activateWindow();
 }
 
-// Every control gets the picture this exercise shows in it; the pixmaps are made at their
-// first use, so a window pays for its pictures when it first opens, not at start.
+// Every control gets the picture this exercise shows in it, drawn for the window's screen; the
+// pixmaps are made at their first use, so a window pays for its pictures when it first opens,
+// not at start.
 void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
+    shownPictures_.clear();
     for (QLabel* background : backgrounds_) {
-        background->setPixmap(
-            pictures_.Pixmap({description_.WindowClass, background->objectName().toStdString()}));
+        shownPictures_.emplace_back(
+            background,
+            TPictureRef{description_.WindowClass, background->objectName().toStdString()});
     }
     for (const auto& [name, picture] : setup.Pictures) {
         const auto control = pictureControls_.find(name);
@@ -292,15 +314,24 @@ void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
             throw std::logic_error("no picture control " + name + " in " +
                                    description_.WindowClass);
         }
-        control->second->setPixmap(pictures_.Pixmap(picture));
+        shownPictures_.emplace_back(control->second, picture);
     }
+    deviceScale_->Draw();
     given_.clear();
     for (const std::vector<std::string>& body : setup.Given) {
         given_.push_back(Controls(body));
+        for (std::size_t i = 0; i < given_.back().size(); ++i) {
+            given_.back()[i]->setAccessibleName(GivenName(description_.GivenViews.at(i)));
+        }
     }
     candidates_.clear();
-    for (const std::vector<std::string>& strip : setup.Strips) {
-        candidates_.push_back(Controls(strip));
+    for (std::size_t s = 0; s < setup.Strips.size(); ++s) {
+        candidates_.push_back(Controls(setup.Strips[s]));
+        const auto count = static_cast<int>(candidates_.back().size());
+        for (int c = 1; c <= count; ++c) {
+            candidates_.back()[static_cast<std::size_t>(c - 1)]->setAccessibleName(
+                CandidateName(setup.Config.Selectors[s].ViewKind, c, count));
+        }
     }
 }
 
@@ -381,9 +412,10 @@ void TExerciseWindow::Render() {
             shown.insert(candidates_[s].at(
                 static_cast<std::size_t>(state_.Candidate(static_cast<int>(s)) - 1)));
         }
-        lblAnzahlKoerper_->setText(QString::number(state_.BodiesUsed()));
-        lblAnzahlVersuche_->setText(QString::number(state_.AttemptsOnBody()));
-        lblGesamtanzahl_->setText(QString::number(state_.TotalAttempts()));
+        for (std::size_t c = 0; c < counters_.size(); ++c) {
+            const TCounterPanel& panel = kCounterPanels[c];
+            ShowCounter(*counters_[c], panel, (state_.*panel.Counter)());
+        }
     }
     for (const auto& [name, control] : pictureControls_) {
         control->setVisible(shown.count(control) != 0);

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace kubrix {
 
+class TDeviceScale;
+
 // The common exercise window: built from its description and its program's look, it forwards
 // clicks to the exercise state and afterwards shows exactly what the state says.
 class TExerciseWindow : public QDialog {
@@ -82,14 +84,14 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
-    QLabel* lblAnzahlKoerper_ = nullptr;
-    QLabel* lblAnzahlVersuche_ = nullptr;
-    QLabel* lblGesamtanzahl_ = nullptr;
+    std::vector<QLabel*> counters_; // lblAnzahlKoerper, lblAnzahlVersuche, lblGesamtanzahl
     QLabel* lblText1_ = nullptr;
     QLabel* lblText2_ = nullptr;
     QPushButton* btnNeu_ = nullptr;
     QPushButton* btnOk_ = nullptr;
     std::unique_ptr<TWindowExport> export_;
+    TDeviceScale* deviceScale_ = nullptr;
+    std::vector<std::pair<QLabel*, TPictureRef>> shownPictures_; // of the running setup
     std::vector<QPushButton*> arrows_;
     std::vector<QLabel*> backgrounds_;
     std::map<std::string, QLabel*> pictureControls_; // by name, backgrounds excluded

@@ -1,5 +1,6 @@
 #include "shell/windows/Gauge.h"
 
+#include "shell/windows/AccessibleNames.h"
 #include "shell/windows/DesignLook.h"
 
 #include <QPainter>
@@ -7,8 +8,10 @@
 
 namespace kubrix {
 
-TGauge::TGauge(const QColor& barColor, QWidget* parent) : QWidget(parent), barColor_(barColor) {
+TGauge::TGauge(const QColor& barColor, const QString& caption, QWidget* parent)
+    : QWidget(parent), barColor_(barColor), caption_(caption) {
     setFont(DesignFont(16, true));
+    setAccessibleName(PercentName(caption_, value_));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -18,6 +21,7 @@ void TGauge::SetValue(int value) {
         return;
     }
     value_ = value;
+    setAccessibleName(PercentName(caption_, value_));
     repaint();
 }
 

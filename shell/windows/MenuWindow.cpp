@@ -1,6 +1,7 @@
 #include "shell/windows/MenuWindow.h"
 
 #include "shell/windows/DesignLook.h"
+#include "shell/windows/DeviceScale.h"
 #include "shell/windows/ExerciseWindow.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,7 @@ TfrmMenu::TfrmMenu(const TProgramDescription& program, const TPictureCatalog& pi
     // The title bar stays empty: Qt would put the program's name into an empty title on X11
     // and Windows, so the title is one blank.
     setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(QString::fromStdString(program_.Title));
     setFont(DesignFont(11, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -83,9 +85,14 @@ void TfrmMenu::BuildClientArea(const TPictureCatalog& pictures) {
 
     auto* imgStart = new QLabel(client);
     imgStart->setObjectName(QStringLiteral("imgStart"));
+    imgStart->setAccessibleName(
+        QStringLiteral("Titelbild von %1").arg(QString::fromStdString(program_.Title)));
     if (const QImage* picture = pictures.Find(program_.StartPicture)) {
-        imgStart->setPixmap(KeyedPixmap(*picture));
         imgStart->setGeometry({kStartPictureAt, picture->size()});
+        auto* deviceScale = new TDeviceScale(*this, [this, imgStart, &pictures](qreal ratio) {
+            imgStart->setPixmap(KeyedPixmap(pictures.ImageFor(program_.StartPicture, ratio)));
+        });
+        deviceScale->Draw();
     } else {
         imgStart->move(kStartPictureAt);
     }

@@ -8,15 +8,16 @@ using namespace kubrix::drawing;
 
 std::vector<TEmbeddedPicture> TestPictureSet() {
     const auto axis = WriteBmp1(AxisFrame());
+    const auto axisLines = EncodeDrawing(AxisFrame().Drawing());
     const auto left = WriteBmp4(LeftArrowGlyph());
     return {
-        {"TfrmKX1Fr", "Rahmen1", axis},
-        {"TfrmKX1Fr", "Rahmen2", WriteBmp1(PlainFrame())},
-        {"TfrmKX1Gr", "Rahmen2", axis},
-        {"TKX2GL", "Leer", WriteBmp1(CrossFrame())},
-        {"TKX2GL", "btnLinks1", left},
-        {"TKX2GL", "btnRechts1", WriteBmp4(RightArrowGlyph())},
-        {"TKX2GL", "btnLinks2", left},
-        {"Fenster \"ß\"\\?\?=", "Bild\n1", WriteBmp1(TBitmap(3, 1))},
+        {"TfrmKX1Fr", "Rahmen1", axis, axisLines},
+        {"TfrmKX1Fr", "Rahmen2", WriteBmp1(PlainFrame()), EncodeDrawing(PlainFrame().Drawing())},
+        {"TfrmKX1Gr", "Rahmen2", axis, axisLines},
+        {"TKX2GL", "Leer", WriteBmp1(CrossFrame()), EncodeDrawing(CrossFrame().Drawing())},
+        {"TKX2GL", "btnLinks1", left, {}},
+        {"TKX2GL", "btnRechts1", WriteBmp4(RightArrowGlyph()), {}},
+        {"TKX2GL", "btnLinks2", left, {}},
+        {"Fenster \"ß\"\\?\?=", "Bild\n1", WriteBmp1(TBitmap(3, 1)), {}},
     };
 }

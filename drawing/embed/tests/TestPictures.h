@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace kubrix {
@@ -11,6 +12,8 @@ struct TPictureEntry {
     const char* Name;
     const unsigned char* Bmp;
     std::size_t Size;
+    const std::int16_t* Drawing;
+    std::size_t DrawingSize;
 };
 
 namespace test {

@@ -22,7 +22,7 @@ std::filesystem::path PathOf(const QTemporaryDir& dir) {
 }
 
 TEmbeddedPicture Picture(std::string window, std::string name) {
-    return {std::move(window), std::move(name), {1, 2, 3}};
+    return {std::move(window), std::move(name), {1, 2, 3}, {}};
 }
 
 } // namespace
@@ -42,6 +42,10 @@ private slots:
             QCOMPARE(entries[i].Name, expected[i].Name.c_str());
             QCOMPARE(std::vector<std::uint8_t>(entries[i].Bmp, entries[i].Bmp + entries[i].Size),
                      expected[i].Bmp);
+            QCOMPARE(std::vector<std::int16_t>(entries[i].Drawing,
+                                               entries[i].Drawing + entries[i].DrawingSize),
+                     expected[i].Drawing);
+            QCOMPARE(entries[i].Drawing == nullptr, expected[i].Drawing.empty());
         }
         QVERIFY(NoPictures().empty());
     }
@@ -57,6 +61,7 @@ private slots:
             }
         }
         QCOMPARE(entries[0].Bmp, entries[2].Bmp); // the axis frame of two windows
+        QCOMPARE(entries[0].Drawing, entries[2].Drawing);
     }
 
     void sameInputSameText() {
@@ -77,7 +82,7 @@ private slots:
         QTest::newRow("empty namespace part") << one << "a::::F";
         QTest::newRow("empty window") << std::vector{Picture("", "P")} << "F";
         QTest::newRow("empty name") << std::vector{Picture("W", "")} << "F";
-        QTest::newRow("no bytes") << std::vector{TEmbeddedPicture{"W", "P", {}}} << "F";
+        QTest::newRow("no bytes") << std::vector{TEmbeddedPicture{"W", "P", {}, {}}} << "F";
         QTest::newRow("same window and name twice")
             << std::vector{Picture("W", "P"), Picture("W", "Q"), Picture("W", "P")} << "F";
     }

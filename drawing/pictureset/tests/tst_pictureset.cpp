@@ -1,8 +1,7 @@
-#include "drawing/pictureset/PictureSet.h"
-
 #include "drawing/bitmap/BmpWriter.h"
 #include "drawing/bitmap/Frames.h"
 #include "drawing/geometry/Catalogue.h"
+#include "drawing/pictureset/PictureSet.h"
 #include "drawing/pictureset/PictureSetTool.h"
 #include "drawing/pictureset/SetRules.h"
 #include "drawing/pictureset/ViewPictures.h"
@@ -115,9 +114,20 @@ private slots:
         }) << "W/A4: strip W A: identical to W/A1";
         QTest::newRow("candidates a few pixels apart") << TBreaker([](TPictureSet& set) {
             TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-            almost.SetBlack(2, 2);
+            almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
             set.Add(Slot("A4", 9, 5), almost);
         }) << "W/A4: strip W A: differs from W/A1 in only 1 pixels (fewer than 4)";
+        QTest::newRow("a pixel that is of no line") << TBreaker([](TPictureSet& set) {
+            TBitmap stray = Aufriss(BarWithRamp("d"), 9, 5);
+            stray.SetBlack(2, 2);
+            set.Add(Slot("A4", 9, 5, ""), stray);
+        }) << "W/A4: shapes: has pixels that are not of its lines and shapes";
+        QTest::newRow("a start picture's pixel of no shape") << TBreaker([](TPictureSet& set) {
+            TIndexedImage start(9, 5, CubeIndex(5, 5, 5));
+            start.Draw(Polygon({{1, 1}, {7, 1}, {7, 3}}, CubeIndex(5, 0, 0)));
+            start.Set(1, 3, CubeIndex(0, 0, 0));
+            set.Add({{"W", "imgStart"}, TPictureFormat::Start, 9, 5, ""}, start);
+        }) << "W/imgStart: shapes: has pixels that are not of its lines and shapes";
         QTest::newRow("wrong size")
             << TBreaker([](TPictureSet& set) { set.Add(Slot("A4", 9, 5), TBitmap(10, 5)); })
             << "W/A4: size: is 10x5, must be 9x5";
@@ -176,7 +186,7 @@ private slots:
                  Joined(CheckPictureSet(set, TSetRules{kUnit})).c_str());
 
         TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-        almost.SetBlack(2, 2);
+        almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
         set.Add(shared("S4"), almost);
         QCOMPARE(QString::fromStdString(Joined(CheckPictureSet(set, TSetRules{kUnit}))),
                  QStringLiteral("W/S4: strip W S: differs from W/S1 in only 1 pixels (fewer than "

@@ -1,6 +1,5 @@
-#include "drawing/pictureset/StartPicture.h"
-
 #include "drawing/bitmap/BmpWriter.h"
+#include "drawing/pictureset/StartPicture.h"
 
 #include <QImage>
 #include <QTest>

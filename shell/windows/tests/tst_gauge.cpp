@@ -9,7 +9,7 @@ using kubrix::TGauge;
 namespace {
 
 QImage Render(int value) {
-    TGauge gauge(kubrix::kNavy);
+    TGauge gauge(kubrix::kNavy, QStringLiteral("Richtig"));
     gauge.resize(45, 256);
     gauge.SetValue(value);
     return gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -102,7 +102,7 @@ void TestGauge::textIsInvertedAgainstBarAndBackground() {
 }
 
 void TestGauge::valueIsClampedToPercentRange() {
-    TGauge gauge(kubrix::kNavy);
+    TGauge gauge(kubrix::kNavy, QStringLiteral("Richtig"));
     gauge.SetValue(130);
     QCOMPARE(gauge.Value(), 100);
     gauge.SetValue(-5);
