@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <set>
 #include <stdexcept>
@@ -46,6 +47,27 @@ bool AllWhite(const TIndexedImage& image, int top, int bottom) {
         }
     }
     return true;
+}
+
+struct TPaintedBox {
+    int Left;
+    int Top;
+    int Right;  // exclusive
+    int Bottom; // exclusive
+};
+
+// The smallest rectangle holding every pixel that is not white.
+TPaintedBox PaintedBox(const TIndexedImage& image) {
+    TPaintedBox box{image.Width(), image.Height(), 0, 0};
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.At(x, y) != kWhite) {
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
+            }
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -124,6 +146,50 @@ private slots:
         QCOMPARE(image.At(origin.X + 18, origin.Y - 6), shades.Side); // the right cube's side
     }
 
+    // Each size of an icon is drawn for itself: a fixed cube size would leave the large icons
+    // nearly empty or not fit the small ones.
+    void programIcons_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QTest::addRow("%d px", size) << size;
+        }
+    }
+
+    void programIcons() {
+        QFETCH(int, size);
+
+        std::vector<TIndexedImage> icons;
+        for (int program = 1; program <= 3; ++program) {
+            const TIndexedImage icon = ProgramIcon(size, program);
+            QCOMPARE(icon.Width(), size);
+            QCOMPARE(icon.Height(), size);
+            const TPaintedBox box = PaintedBox(icon);
+            QVERIFY2((box.Bottom - box.Top) * 4 >= size * 3,
+                     "the numeral fills at least three quarters of the icon's height");
+            QVERIFY2(std::abs(box.Left - (size - box.Right)) <= 1 &&
+                         std::abs(box.Top - (size - box.Bottom)) <= 1,
+                     "the numeral is centred");
+
+            std::set<std::uint8_t> colours;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    colours.insert(icon.At(x, y));
+                }
+            }
+            colours.erase(kWhite);
+            if (size >= 24) {
+                QVERIFY2(colours.contains(kBlack) && colours.size() >= 4,
+                         "outlined cubes in three shades expected");
+            } else {
+                QVERIFY2(colours.size() >= 2, "a flat silhouette shows no cubes");
+            }
+            for (const TIndexedImage& other : icons) {
+                QVERIFY2(icon != other, "every program has an icon of its own");
+            }
+            icons.push_back(icon);
+        }
+    }
+
     void rejectsWhatCannotBeDrawn() {
         const std::vector<TBody> emptyBody = {MakeBody("empty", 2, 2, 2)};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIQ", {}));
@@ -133,6 +199,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(-1, 345, "KUBRIX 1", {}));
         const std::vector<TBody> tower = {Cubes({{0, 0, 0}, {0, 0, 200}})};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIX 1", tower));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, 0));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, 4));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(8, 2));
     }
 };
 
