@@ -116,7 +116,9 @@ TWorksheetWindow::TWorksheetWindow(const TSheetPictures& pictures, QWidget* pare
     form->addRow(QStringLiteral("A&ufgabe:"), task_);
     form->addRow(QStringLiteral("S&chwierigkeit:"), difficulty_);
     form->addRow(QStringLiteral("A&nzahl der Körper:"), count_);
-    form->addRow(QStringLiteral("S&eed:"), seedRow);
+    auto* seedLabel = new QLabel(QStringLiteral("S&eed:"), this);
+    seedLabel->setBuddy(seed_);
+    form->addRow(seedLabel, seedRow);
     auto* controls = new QVBoxLayout;
     controls->addLayout(form);
     controls->addWidget(preview);
