@@ -155,6 +155,18 @@ void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int ste
     }
 }
 
+std::vector<TStepRun> DrawnRuns(TPixel a, TPixel b, TLineStyle style) {
+    const int steps = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+    if (style == TLineStyle::Visible) {
+        return {{0, steps}};
+    }
+    std::vector<TStepRun> runs;
+    for (int first = 0; first <= steps; first += kDashOn + kDashOff) {
+        runs.push_back({first, std::min(first + kDashOn - 1, steps)});
+    }
+    return runs;
+}
+
 TShape Line(TPixel from, TPixel to, std::uint8_t colour, TLineStyle style) {
     return {TShape::TKind::Line, colour, style, {from, to}};
 }
