@@ -10,11 +10,66 @@ function(kubrix_add_library name)
 endfunction()
 
 # kubrix_add_executable(name SOURCES ... [LINKS ...] [MOC])
-# A program, a build-time tool or a benchmark.
+# A build-time tool or a benchmark (a program: kubrix_add_program).
 function(kubrix_add_executable name)
     cmake_parse_arguments(ARG "MOC" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_MOC})
+endfunction()
+
+# Everything that `cmake --install` and the Debian package take from the build: the programs and
+# what presents them on a desktop. scripts/package builds just this.
+add_custom_target(kubrix_installed)
+
+# The hicolor sizes each program's icon is drawn at.
+set(KUBRIX_ICON_SIZES 16 24 32 48 64 128 256)
+
+# kubrix_add_program(name SOURCES ... [LINKS ...])
+# One of the programs, kubrixN, installed (GNUInstallDirs) with what presents it on a desktop,
+# named after its application id KUBRIX_APP_ID_PREFIX.kubrixN: its desktop entry and AppStream
+# metadata and its manual page (packaging/kubrixN.desktop.in, kubrixN.metainfo.xml.in and
+# kubrixN.1.in, in which @KUBRIX_APP_ID@ and the project's variables are replaced), and its icon
+# at every size of KUBRIX_ICON_SIZES, drawn by kubrix_icon_tool.
+function(kubrix_add_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    kubrix_add_executable(${name} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    string(REGEX MATCH "[1-9][0-9]*$" number ${name})
+    set(KUBRIX_APP_ID ${KUBRIX_APP_ID_PREFIX}.${name})
+    set(source ${PROJECT_SOURCE_DIR}/packaging/${name})
+    set(out ${PROJECT_BINARY_DIR}/packaging/${name})
+    configure_file(${source}.desktop.in ${out}/${KUBRIX_APP_ID}.desktop @ONLY)
+    configure_file(${source}.metainfo.xml.in ${out}/${KUBRIX_APP_ID}.metainfo.xml @ONLY)
+    configure_file(${source}.1.in ${out}/${name}.1 @ONLY)
+    install(FILES ${out}/${KUBRIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${out}/${KUBRIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    set(drawn "")
+    foreach(size IN LISTS KUBRIX_ICON_SIZES)
+        set(icon ${out}/${size}x${size}/${KUBRIX_APP_ID}.png)
+        add_custom_command(
+            OUTPUT ${icon}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${size}x${size}
+            COMMAND kubrix_icon_tool ${number} ${size} ${icon}
+            DEPENDS kubrix_icon_tool
+            COMMENT "Drawing the ${size} px icon of ${name}"
+            VERBATIM)
+        install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+        list(APPEND drawn ${icon})
+    endforeach()
+
+    # Manual pages go compressed, as Debian wants them: gzip -n leaves out name and time.
+    find_program(KUBRIX_GZIP gzip REQUIRED)
+    add_custom_command(
+        OUTPUT ${out}/${name}.1.gz
+        COMMAND ${KUBRIX_GZIP} -9nkf ${out}/${name}.1
+        DEPENDS ${out}/${name}.1
+        VERBATIM)
+    install(FILES ${out}/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    add_custom_target(${name}_desktop_files ALL DEPENDS ${drawn} ${out}/${name}.1.gz)
+    add_dependencies(kubrix_installed ${name} ${name}_desktop_files)
 endfunction()

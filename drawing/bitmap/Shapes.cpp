@@ -20,9 +20,12 @@ struct TScale {
     int At(int x) const {
         return static_cast<int>(std::floor(x * Factor + (Factor - Width) / 2.0 + 0.5));
     }
-    // A hidden line's device step is drawn when the picture's step it falls in is.
-    bool DashOn(int step) const {
-        return static_cast<int>(std::floor(step / Factor)) % (kDashOn + kDashOff) < kDashOn;
+    // A hidden line's device step is drawn when the picture's step it falls in is; a step past
+    // the picture's last, which rounding can leave under the end cap, counts as the last.
+    bool DashOn(int step, int lastPictureStep) const {
+        const int pictureStep =
+            std::min(static_cast<int>(std::floor(step / Factor)), lastPictureStep);
+        return pictureStep % (kDashOn + kDashOff) < kDashOn;
     }
 
     double Factor;
@@ -50,22 +53,25 @@ void PaintLine(const TShape& line, const TScale& scale, const std::function<void
     if (b < a) {
         std::swap(a, b);
     }
-    const bool xMajor = std::abs(b.X - a.X) >= std::abs(b.Y - a.Y);
     const int centre = (scale.Width - 1) / 2;
+    const TPixel first{scale.At(a.X) + centre, scale.At(a.Y) + centre};
+    const TPixel last{scale.At(b.X) + centre, scale.At(b.Y) + centre};
+    // Across the walk on the device: a picture's 45-degree line may step in y there.
+    const bool xMajor = std::abs(last.X - first.X) >= std::abs(last.Y - first.Y);
     const auto paint = [&](TPixel pixel) {
         for (int across = -centre; across < scale.Width - centre; ++across) {
             plot({pixel.X + (xMajor ? 0 : across), pixel.Y + (xMajor ? across : 0)});
         }
     };
-    const TPixel first{scale.At(a.X) + centre, scale.At(a.Y) + centre};
-    const TPixel last{scale.At(b.X) + centre, scale.At(b.Y) + centre};
     const int lastStep = std::max(std::abs(last.X - first.X), std::abs(last.Y - first.Y));
+    const int lastPictureStep = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
     WalkLine(first, last, [&](TPixel pixel, int step) {
         const int capBefore = step == 0 ? centre : 0;
         const int capAfter = step == lastStep ? scale.Width - 1 - centre : 0;
         for (int along = -capBefore; along <= capAfter; ++along) {
             // Dashes count from the band's first device pixel, as they do from a line's first.
-            if (line.Style == TLineStyle::Visible || scale.DashOn(centre + step + along)) {
+            if (line.Style == TLineStyle::Visible ||
+                scale.DashOn(centre + step + along, lastPictureStep)) {
                 paint({pixel.X + (xMajor ? along : 0), pixel.Y + (xMajor ? 0 : along)});
             }
         }
@@ -147,6 +153,18 @@ void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int ste
         error += 2 * minor;
         (xMajor ? pixel.X : pixel.Y) += xMajor ? sx : sy;
     }
+}
+
+std::vector<TStepRun> DrawnRuns(TPixel a, TPixel b, TLineStyle style) {
+    const int steps = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+    if (style == TLineStyle::Visible) {
+        return {{0, steps}};
+    }
+    std::vector<TStepRun> runs;
+    for (int first = 0; first <= steps; first += kDashOn + kDashOff) {
+        runs.push_back({first, std::min(first + kDashOn - 1, steps)});
+    }
+    return runs;
 }
 
 TShape Line(TPixel from, TPixel to, std::uint8_t colour, TLineStyle style) {

@@ -26,6 +26,16 @@ struct TPixel {
 // its step from that endpoint (0 there), in order.
 void WalkLine(TPixel a, TPixel b, const std::function<void(TPixel pixel, int step)>& plot);
 
+// The steps of WalkLine's walk from a to b that a line of this style draws, as runs from First
+// to Last: the whole walk for a visible line, each dash for a hidden one. Drawing them as
+// vectors keeps the dashes where the pixels have them.
+struct TStepRun {
+    int First = 0;
+    int Last = 0;
+    bool operator==(const TStepRun&) const = default;
+};
+std::vector<TStepRun> DrawnRuns(TPixel a, TPixel b, TLineStyle style);
+
 // One shape of a picture in a palette colour: a line from pixel to pixel, one pixel wide, or a
 // convex polygon filled up to the lines between its corners' pixel centres, so that its outline
 // drawn over it leaves no gap.

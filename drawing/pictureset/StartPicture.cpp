@@ -24,7 +24,6 @@ constexpr int kLetterRows = 5;
 constexpr int kLargestTitleCube = 16;
 constexpr int kLargestBodyCube = 44;
 const std::uint8_t kWhite = CubeIndex(5, 5, 5);
-const std::uint8_t kBlack = CubeIndex(0, 0, 0);
 
 // None of the shades is white, the transparent key.
 const TCubeShades kHues[] = {
@@ -36,6 +35,8 @@ const TCubeShades kHues[] = {
     {CubeIndex(4, 3, 5), CubeIndex(3, 0, 4), CubeIndex(2, 0, 2)}, // purple
 };
 constexpr int kHueCount = static_cast<int>(std::size(kHues));
+// The hue of each program's icon: red, green, blue, apart in a menu.
+constexpr int kIconHues[] = {0, 3, 4};
 
 struct TLetter {
     char Character;
@@ -92,10 +93,11 @@ TPoint3i CellsOf(const TCellBox& box) {
     return {box.MaxX - box.MinX, box.MaxY - box.MinY, box.MaxZ - box.MinZ};
 }
 
-void PaintFace(TIndexedImage& image, const std::array<TPixel, 4>& corners, std::uint8_t colour) {
+void PaintFace(TIndexedImage& image, const std::array<TPixel, 4>& corners, std::uint8_t colour,
+               std::uint8_t edge) {
     image.Draw(Polygon({corners.begin(), corners.end()}, colour));
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        image.Draw(Line(corners[i], corners[(i + 1) % corners.size()], kBlack));
+        image.Draw(Line(corners[i], corners[(i + 1) % corners.size()], edge));
     }
 }
 
@@ -165,15 +167,15 @@ void PaintCubes(TIndexedImage& image, const TBody& body, int unitPx, TPixel orig
                 }
                 PaintFace(image,
                           {at(x, y, z), at(x + 1, y, z), at(x + 1, y, z + 1), at(x, y, z + 1)},
-                          shades.Front);
+                          shades.Front, shades.Edge);
                 PaintFace(image,
                           {at(x, y, z + 1), at(x + 1, y, z + 1), at(x + 1, y + 1, z + 1),
                            at(x, y + 1, z + 1)},
-                          shades.Top);
+                          shades.Top, shades.Edge);
                 PaintFace(image,
                           {at(x + 1, y, z), at(x + 1, y + 1, z), at(x + 1, y + 1, z + 1),
                            at(x + 1, y, z + 1)},
-                          shades.Side);
+                          shades.Side, shades.Edge);
             }
         }
     }
@@ -239,6 +241,34 @@ TIndexedImage StartPicture(int width, int height, std::string_view title,
                    kHues[(i * 2 + 4) % kHueCount]);
         left += Extent(size, CellsOf(boxes[i])).X + size;
     }
+    return image;
+}
+
+TIndexedImage ProgramIcon(int size, int program) {
+    if (program < 1 || program > static_cast<int>(std::size(kIconHues))) {
+        throw std::invalid_argument("no icon for program " + std::to_string(program));
+    }
+    const TBody numeral = LetterBody(FindLetter(static_cast<char>('0' + program)));
+    const TPoint3i cells{numeral.SizeX, numeral.SizeY, numeral.SizeZ};
+    // Any cube size, odd ones too: at 16 to 32 pixels every pixel of cube counts.
+    int unit = size;
+    while (unit >= 2 && (Extent(unit, cells).X > size || Extent(unit, cells).Y > size)) {
+        --unit;
+    }
+    if (unit < 2) {
+        throw std::invalid_argument("an icon of " + std::to_string(size) +
+                                    " pixels has no room for cubes");
+    }
+    TIndexedImage image(size, size, kWhite);
+    const TPixel extent = Extent(unit, cells);
+    TCubeShades shades = kHues[kIconHues[program - 1]];
+    // Below four pixels a cube is mostly outline: black outlines would leave a black blot with
+    // coloured dots, the side's shade leaves the numeral its colour.
+    if (unit < 4) {
+        shades.Edge = shades.Side;
+    }
+    PaintCubes(image, numeral, unit, {(size - extent.X) / 2, (size - extent.Y) / 2 + extent.Y - 1},
+               shades);
     return image;
 }
 

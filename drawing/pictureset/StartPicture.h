@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/bitmap/BmpWriter.h"
 #include "drawing/bitmap/IndexedImage.h"
 #include "drawing/geometry/Body.h"
 #include "drawing/geometry/Raster.h"
@@ -11,11 +12,12 @@
 namespace kubrix::drawing {
 
 // Three shades of one colour (CubePalette() indices) for the faces of a cube that the start
-// picture's oblique view shows.
+// picture's oblique view shows, and the colour of their outlines.
 struct TCubeShades {
     std::uint8_t Top;
     std::uint8_t Front;
     std::uint8_t Side;
+    std::uint8_t Edge = CubeIndex(0, 0, 0);
 };
 
 // Every cell of `body` that is not empty as a whole cube of `unitPx` pixels in the Frontalriss
@@ -33,5 +35,12 @@ void PaintCubes(TIndexedImage& image, const TBody& body, int unitPx, TPixel orig
 // or when the title or the bodies do not fit.
 TIndexedImage StartPicture(int width, int height, std::string_view title,
                            std::span<const TBody> bodies);
+
+// The icon of Kubrix1, Kubrix2 or Kubrix3 (`program` 1 to 3) on a `size` x `size` square of white,
+// the transparent key: the program's numeral in the start picture's cube letters and oblique
+// view, in a hue of its own, centred. Each size is drawn for itself with the largest cubes that
+// fit, so no size is a scaled copy of another. Throws std::invalid_argument for another program
+// or a square too small for cubes of two pixels.
+TIndexedImage ProgramIcon(int size, int program);
 
 } // namespace kubrix::drawing

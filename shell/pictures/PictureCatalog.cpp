@@ -35,15 +35,50 @@ std::string Where(const TPictureEntry& entry) {
     return std::string(entry.WindowClass) + "/" + entry.Name;
 }
 
-// The entry's drawing at the ratio, in the colours of the picture's palette.
-QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePixelRatio) {
-    drawing::TDrawing drawing;
+std::uint32_t LittleEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}
+
+// The colour table after the information header: blue, green, red and a reserved byte per
+// colour, as many as the header says are used (none said: all that the bit depth can index).
+QList<QRgb> FilePalette(const TPictureEntry& entry) {
+    constexpr std::size_t kFileHeader = 14;
+    constexpr std::size_t kBitCountAt = kFileHeader + 14;
+    constexpr std::size_t kColoursUsedAt = kFileHeader + 32;
+    if (entry.Size < kColoursUsedAt + 4) {
+        return {};
+    }
+    const std::size_t infoSize = LittleEndian(entry.Bmp + kFileHeader, 4);
+    const std::uint32_t bits = LittleEndian(entry.Bmp + kBitCountAt, 2);
+    std::size_t colours = LittleEndian(entry.Bmp + kColoursUsedAt, 4);
+    if (colours == 0 && bits <= 8) {
+        colours = std::size_t{1} << bits;
+    }
+    QList<QRgb> palette;
+    for (std::size_t at = kFileHeader + infoSize, i = 0; i < colours && at + 4 <= entry.Size;
+         ++i, at += 4) {
+        palette.append(qRgb(entry.Bmp[at + 2], entry.Bmp[at + 1], entry.Bmp[at]));
+    }
+    return palette;
+}
+
+drawing::TDrawing DecodedDrawing(const TPictureEntry& entry) {
     try {
-        drawing = drawing::DecodeDrawing({entry.Drawing, entry.DrawingSize});
+        return drawing::DecodeDrawing({entry.Drawing, entry.DrawingSize});
     } catch (const std::invalid_argument& error) {
         throw std::runtime_error("picture " + Where(entry) + ": " + error.what());
     }
-    const auto colours = static_cast<std::size_t>(picture.colorCount());
+}
+
+// The entry's drawing at the ratio, in the colours of the picture's palette.
+QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePixelRatio) {
+    const drawing::TDrawing drawing = DecodedDrawing(entry);
+    const QList<QRgb> palette = FilePalette(entry);
+    const auto colours = static_cast<std::size_t>(palette.size());
     const bool inPalette =
         drawing.Background < colours &&
         std::all_of(drawing.Shapes.begin(), drawing.Shapes.end(),
@@ -54,7 +89,7 @@ QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePi
     const drawing::TIndexedImage pixels =
         drawing::DrawAtScale(drawing, picture.width(), picture.height(), devicePixelRatio);
     QImage drawn(pixels.Width(), pixels.Height(), QImage::Format_Indexed8);
-    drawn.setColorTable(picture.colorTable());
+    drawn.setColorTable(palette);
     for (int y = 0; y < pixels.Height(); ++y) {
         uchar* line = drawn.scanLine(y);
         for (int x = 0; x < pixels.Width(); ++x) {
@@ -94,6 +129,19 @@ const QImage* TPictureCatalog::Find(const TPictureRef& ref) const {
         }
     }
     return &image;
+}
+
+std::optional<drawing::TDrawing> TPictureCatalog::Drawing(const TPictureRef& ref) const {
+    const auto found = entries_.constFind(Key(ref));
+    if (found == entries_.constEnd() || found.value().Drawing == nullptr) {
+        return std::nullopt;
+    }
+    return DecodedDrawing(found.value());
+}
+
+QList<QRgb> TPictureCatalog::Palette(const TPictureRef& ref) const {
+    const auto found = entries_.constFind(Key(ref));
+    return found == entries_.constEnd() ? QList<QRgb>() : FilePalette(found.value());
 }
 
 QImage TPictureCatalog::ImageFor(const TPictureRef& ref, qreal devicePixelRatio) const {

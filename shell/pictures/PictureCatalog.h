@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/bitmap/Shapes.h"
 #include "shell/description/ProgramDescription.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace kubrix {
@@ -36,6 +38,16 @@ public:
     // The picture named exactly so (case-sensitive), or nullptr. Throws std::runtime_error for
     // an embedded picture that cannot be decoded.
     const QImage* Find(const TPictureRef& ref) const;
+
+    // The lines and shapes the picture is drawn of, or nothing when there is no such picture or
+    // it is scaled as it is. Throws std::runtime_error for an embedded drawing that cannot be
+    // decoded.
+    std::optional<drawing::TDrawing> Drawing(const TPictureRef& ref) const;
+
+    // The colours a drawing's indices name: the BMP file's own palette, in its order (Qt's
+    // reader puts white first in a 1-bit picture, whatever the file says). Empty when there is
+    // no such picture or it has no palette.
+    QList<QRgb> Palette(const TPictureRef& ref) const;
 
     // The picture for a screen of this device pixel ratio, the ratio set on it, or a null image
     // when there is no such picture. At ratio 1 the picture itself; at others drawn again from

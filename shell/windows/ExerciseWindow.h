@@ -44,6 +44,10 @@ public:
     const TExerciseWindowDescription& Description() const { return description_; }
     // The exercise of the last opening, nullptr before the first.
     const TExerciseSetup* Running() const { return running_; }
+    // Every picture control of the last opening with the picture it holds, shown or not.
+    const std::vector<std::pair<QLabel*, TPictureRef>>& ShownPictures() const {
+        return shownPictures_;
+    }
     // The area below the menu bar, designed as 792 x 554; it grows and shrinks with the window.
     QWidget* ClientArea();
     QMenuBar* MainMenu();
@@ -91,7 +95,7 @@ private:
     QPushButton* btnOk_ = nullptr;
     std::unique_ptr<TWindowExport> export_;
     TDeviceScale* deviceScale_ = nullptr;
-    std::vector<std::pair<QLabel*, TPictureRef>> shownPictures_; // of the running setup
+    std::vector<std::pair<QLabel*, TPictureRef>> shownPictures_;
     std::vector<QPushButton*> arrows_;
     std::vector<QLabel*> backgrounds_;
     std::map<std::string, QLabel*> pictureControls_; // by name, backgrounds excluded

@@ -133,6 +133,53 @@ TEST(AtScale, DashesKeepTheirProportions) {
     }
 }
 
+// At 2.5 this diagonal's ends land 12 device pixels apart across and 13 down: it is drawn as a
+// steep line there, each row three pixels wide between its caps.
+TEST(AtScale, ADiagonalSteepOnTheDeviceKeepsTheWidthAcross) {
+    const TBitmap diagonal = OneLine({0, 1}, {5, 6}).AtScale(2.5);
+    for (int y = 5; y < 13; ++y) {
+        EXPECT_EQ(RunsInRow(diagonal, y), std::vector<int>{3}) << "row " << y;
+    }
+}
+
+// The end cap of a hidden line ending in a gap may reach past the line's last step on the
+// device; it stays a gap there.
+TEST(AtScale, ADashedLineEndingInAGapEndsInOne) {
+    TBitmap picture(15, 1);
+    picture.DrawLine({1, 0}, {14, 0}, TLineStyle::Hidden);
+    EXPECT_EQ(RunsInRow(picture, 0).size(), 2u);
+    EXPECT_EQ(RunsInRow(picture.AtScale(2.5), 1).size(), 2u);
+}
+
+// The runs a line draws as vectors cover exactly the pixels the 1-bit drawer sets, whichever
+// way round the line is given: steep, flat, sloped, a dash cut short at the end, one pixel.
+TEST(DrawnRuns, CoverThePixelsOfTheLine) {
+    struct TCase {
+        TPixel A;
+        TPixel B;
+    };
+    for (const TCase& line :
+         {TCase{{0, 0}, {20, 0}}, TCase{{3, 17}, {3, 0}}, TCase{{12, 9}, {0, 2}},
+          TCase{{0, 0}, {9, 9}}, TCase{{5, 5}, {5, 5}}}) {
+        for (const TLineStyle style : {TLineStyle::Visible, TLineStyle::Hidden}) {
+            TBitmap drawn(21, 21);
+            drawn.DrawLine(line.A, line.B, style);
+            TBitmap fromRuns(21, 21);
+            for (const TStepRun& run : DrawnRuns(line.A, line.B, style)) {
+                WalkLine(line.A, line.B, [&](TPixel pixel, int step) {
+                    if (step >= run.First && step <= run.Last) {
+                        fromRuns.SetBlack(pixel.X, pixel.Y);
+                    }
+                });
+            }
+            EXPECT_EQ(Rows(fromRuns), Rows(drawn))
+                << line.A.X << "," << line.A.Y << " - " << line.B.X << "," << line.B.Y;
+        }
+    }
+    EXPECT_EQ(DrawnRuns({0, 0}, {8, 0}, TLineStyle::Hidden),
+              (std::vector<TStepRun>{{0, 3}, {7, 8}}));
+}
+
 TEST(AtScale, AOnePixelLineIsASquareBlock) {
     TBitmap dot(3, 3);
     dot.DrawLine({1, 1}, {1, 1}, TLineStyle::Visible);

@@ -3,6 +3,8 @@
 #include "drawing/pictureset/tests/StartPictureBodies.h"
 #include "engine/rules/tests/CaseName.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -30,6 +32,27 @@ bool AllWhite(const TIndexedImage& image, int top, int bottom) {
         }
     }
     return true;
+}
+
+struct TPaintedBox {
+    int Left;
+    int Top;
+    int Right;  // exclusive
+    int Bottom; // exclusive
+};
+
+// The smallest rectangle holding every pixel that is not white.
+TPaintedBox PaintedBox(const TIndexedImage& image) {
+    TPaintedBox box{image.Width(), image.Height(), 0, 0};
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.At(x, y) != kWhite) {
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
+            }
+        }
+    }
+    return box;
 }
 
 struct TProgramRow {
@@ -104,6 +127,50 @@ TEST(StartPictureTest, NearerCubesCoverFartherOnes) {
     EXPECT_EQ(image.At(origin.X + 18, origin.Y - 6), shades.Side); // the right cube's side
 }
 
+// Each size of an icon is drawn for itself: a fixed cube size would leave the large icons nearly
+// empty or not fit the small ones.
+class ProgramIconTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramIconTest, NumeralFillsTheIconInShadesOfItsOwn) {
+    const int size = GetParam();
+    std::vector<TIndexedImage> icons;
+    for (int program = 1; program <= 3; ++program) {
+        SCOPED_TRACE("program " + std::to_string(program));
+        const TIndexedImage icon = ProgramIcon(size, program);
+        ASSERT_EQ(icon.Width(), size);
+        ASSERT_EQ(icon.Height(), size);
+        const TPaintedBox box = PaintedBox(icon);
+        EXPECT_GE((box.Bottom - box.Top) * 4, size * 3)
+            << "the numeral fills at least three quarters of the icon's height";
+        EXPECT_TRUE(std::abs(box.Left - (size - box.Right)) <= 1 &&
+                    std::abs(box.Top - (size - box.Bottom)) <= 1)
+            << "the numeral is centred";
+
+        std::set<std::uint8_t> colours;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                colours.insert(icon.At(x, y));
+            }
+        }
+        colours.erase(kWhite);
+        if (size >= 24) {
+            EXPECT_TRUE(colours.contains(kBlack) && colours.size() >= 4)
+                << "outlined cubes in three shades expected";
+        } else {
+            EXPECT_GE(colours.size(), std::size_t{2}) << "a flat silhouette shows no cubes";
+        }
+        for (const TIndexedImage& other : icons) {
+            EXPECT_TRUE(icon != other) << "every program has an icon of its own";
+        }
+        icons.push_back(icon);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconTest, ::testing::Values(16, 24, 32, 48, 64, 128, 256),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "px";
+                         });
+
 TEST(StartPictureTest, RejectsWhatCannotBeDrawn) {
     const std::vector<TBody> emptyBody = {MakeBody("empty", 2, 2, 2)};
     EXPECT_THROW(StartPicture(456, 345, "KUBRIQ", {}), std::invalid_argument);
@@ -112,6 +179,9 @@ TEST(StartPictureTest, RejectsWhatCannotBeDrawn) {
     EXPECT_THROW(StartPicture(-1, 345, "KUBRIX 1", {}), std::invalid_argument);
     const std::vector<TBody> tower = {Cubes({{0, 0, 0}, {0, 0, 200}})};
     EXPECT_THROW(StartPicture(456, 345, "KUBRIX 1", tower), std::invalid_argument);
+    EXPECT_THROW(ProgramIcon(32, 0), std::invalid_argument);
+    EXPECT_THROW(ProgramIcon(32, 4), std::invalid_argument);
+    EXPECT_THROW(ProgramIcon(8, 2), std::invalid_argument);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-#include "shell/pictures/PictureCatalog.h"
-
 #include "drawing/bitmap/ArrowGlyphs.h"
 #include "drawing/bitmap/BmpWriter.h"
+#include "shell/pictures/PictureCatalog.h"
 #include "shell/pictures/TransparentKey.h"
 
 #include <QTest>
@@ -114,6 +113,28 @@ private slots:
                 QCOMPARE(picture->pixel(x, y), expected);
             }
         }
+    }
+
+    // At another device ratio a picture is drawn again from its lines, in its file's colours:
+    // black lines stay black on white, though Qt's reader lists a 1-bit palette white first.
+    void drawsAgainInTheFilesColours() {
+        TBitmap bitmap(6, 5);
+        bitmap.DrawLine({1, 1}, {4, 1}, TLineStyle::Visible);
+        const auto bytes = WriteBmp1(bitmap);
+        const std::vector<std::int16_t> drawing = EncodeDrawing(bitmap.Drawing());
+        const TPictureCatalog catalog(std::vector<TPictureEntry>{
+            {"TKX2GL", "Leer", bytes.data(), bytes.size(), drawing.data(), drawing.size()}});
+
+        const QList<QRgb> palette = catalog.Palette(Ref("TKX2GL", "Leer"));
+        QCOMPARE(palette, (QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+        const QImage twice = catalog.ImageFor(Ref("TKX2GL", "Leer"), 2.0);
+        QCOMPARE(twice.size(), QSize(12, 10));
+        QCOMPARE(twice.pixel(0, 0), qRgb(255, 255, 255));
+        for (const QPoint p : {QPoint(2, 2), QPoint(9, 3)}) {
+            QCOMPARE(twice.pixel(p), qRgb(0, 0, 0));
+        }
+        QCOMPARE(twice.pixel(10, 2), qRgb(255, 255, 255));
+        QVERIFY(catalog.Palette(Ref("TKX2GL", "BL01")).isEmpty());
     }
 
     void rejectsBrokenEntries() {

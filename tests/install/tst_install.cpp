@@ -1,0 +1,392 @@
+// What `cmake --install` puts on a system, checked as a desktop and a software centre read it:
+// the desktop entries and AppStream metadata pass the freedesktop validators and name each
+// other, the icons have every hicolor size, nothing of the build beyond the programs is
+// installed, and the installed Kubrix2 starts and shows its menu.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("usr");
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// What a teacher types into a menu's or software centre's search, whatever the desktop's language:
+// the German names of the views are the trade's terms.
+const char* const kTeachersWords[] = {"Raumvorstellung", "Normalriss", "Grundriss", "Aufriss",
+                                      "Technisches Zeichnen"};
+
+QString AppId(int program) {
+    return QStringLiteral(KUBRIX_APP_ID_PREFIX ".kubrix%1").arg(program);
+}
+
+struct TRun {
+    bool Finished = false;
+    int ExitCode = -1;
+    QString Output; // standard output and error
+};
+
+TRun Run(const QString& program, const QStringList& arguments,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    TRun run;
+    if (!process.waitForStarted()) {
+        run.Output = program + QStringLiteral(": ") + process.errorString();
+        return run;
+    }
+    run.Finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.ExitCode = process.exitCode();
+    run.Output = QString::fromUtf8(process.readAll());
+    if (!run.Finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return run;
+}
+
+bool Succeeded(const TRun& run) {
+    return run.Finished && run.ExitCode == 0;
+}
+
+// The keys of a desktop entry's [Desktop Entry] group, localised ones as "Name[de]".
+QMap<QString, QString> ReadDesktopEntry(const QString& path) {
+    QFile file(path);
+    QMap<QString, QString> keys;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return keys;
+    }
+    bool inEntry = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        } else if (inEntry && line.contains(QLatin1Char('='))) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+    }
+    return keys;
+}
+
+// One element of an AppStream file: its name, its attributes and its text.
+struct TElement {
+    QString Name;
+    QMap<QString, QString> Attributes;
+    QString Text;
+};
+
+// Every element of an AppStream file in the order they close; an element's text is what it holds
+// outside its children.
+std::vector<TElement> ReadElements(const QString& path, QString* error) {
+    QFile file(path);
+    std::vector<TElement> elements;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return elements;
+    }
+    std::vector<TElement> open;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            TElement element{xml.name().toString(), {}, {}};
+            for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+                element.Attributes.insert(attribute.qualifiedName().toString(),
+                                          attribute.value().toString());
+            }
+            open.push_back(element);
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                open.back().Text += xml.text();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            open.back().Text = open.back().Text.simplified();
+            elements.push_back(open.back());
+            open.pop_back();
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        *error = xml.errorString();
+    }
+    return elements;
+}
+
+// The texts of the elements named `name` whose xml:lang is `language` (empty: none given).
+QStringList Texts(const std::vector<TElement>& elements, const QString& name,
+                  const QString& language = {}) {
+    QStringList texts;
+    for (const TElement& element : elements) {
+        if (element.Name == name &&
+            element.Attributes.value(QStringLiteral("xml:lang")) == language) {
+            texts.append(element.Text);
+        }
+    }
+    return texts;
+}
+
+const TElement* Find(const std::vector<TElement>& elements, const QString& name,
+                     const QString& attribute = {}, const QString& value = {}) {
+    for (const TElement& element : elements) {
+        if (element.Name == name &&
+            (attribute.isEmpty() || element.Attributes.value(attribute) == value)) {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class InstallTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir destDir_;
+
+    QString Installed(const QString& path) const {
+        return destDir_.filePath(kPrefix + QLatin1Char('/') + path);
+    }
+
+    static void AddPrograms() {
+        QTest::addColumn<int>("program");
+        for (int program = 1; program <= 3; ++program) {
+            QTest::addRow("kubrix%d", program) << program;
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(destDir_.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), destDir_.path());
+        const TRun install = Run(QStringLiteral(KUBRIX_CMAKE),
+                                 {QStringLiteral("--install"), QStringLiteral(KUBRIX_BUILD_DIR),
+                                  QStringLiteral("--prefix"), QLatin1Char('/') + kPrefix},
+                                 environment);
+        QVERIFY2(Succeeded(install), qPrintable(install.Output));
+    }
+
+    // The programs and what presents them, and nothing else of the build: no test, tool,
+    // benchmark or library.
+    void installsOnlyThePrograms() {
+        QStringList expected{QStringLiteral("share/doc/kubrix/copyright"),
+                             QStringLiteral("share/doc/kubrix/changelog.gz")};
+        for (int program = 1; program <= 3; ++program) {
+            const QString id = AppId(program);
+            expected << QStringLiteral("bin/kubrix%1").arg(program)
+                     << QStringLiteral("share/applications/%1.desktop").arg(id)
+                     << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id)
+                     << QStringLiteral("share/man/man1/kubrix%1.1.gz").arg(program);
+            for (const int size : kIconSizes) {
+                expected
+                    << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
+            }
+        }
+        QStringList installed;
+        QDirIterator files(destDir_.path(), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            installed << QDir(destDir_.filePath(kPrefix)).relativeFilePath(files.next());
+        }
+        const auto notIn = [](const QStringList& files, const QStringList& others) {
+            QStringList missing;
+            for (const QString& file : files) {
+                if (!others.contains(file)) {
+                    missing.append(file);
+                }
+            }
+            return missing.join(QStringLiteral(", "));
+        };
+        const QString missing = notIn(expected, installed);
+        const QString extra = notIn(installed, expected);
+        QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+                 qPrintable(QStringLiteral("missing: ") + missing +
+                            QStringLiteral("; not wanted: ") + extra));
+        for (int program = 1; program <= 3; ++program) {
+            QVERIFY(
+                QFileInfo(Installed(QStringLiteral("bin/kubrix%1").arg(program))).isExecutable());
+        }
+    }
+
+    void desktopEntries_data() { AddPrograms(); }
+
+    void desktopEntries() {
+        QFETCH(int, program);
+        const QString path =
+            Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId(program)));
+        const TRun validation = Run(QStringLiteral("desktop-file-validate"), {path});
+        QVERIFY2(Succeeded(validation) && validation.Output.isEmpty(),
+                 qPrintable(validation.Output));
+
+        const QMap<QString, QString> entry = ReadDesktopEntry(path);
+        const QString executable = QStringLiteral("kubrix%1").arg(program);
+        QCOMPARE(entry.value(QStringLiteral("Exec")), executable);
+        QCOMPARE(entry.value(QStringLiteral("TryExec")), executable);
+        QCOMPARE(entry.value(QStringLiteral("Icon")), AppId(program));
+        QCOMPARE(entry.value(QStringLiteral("Categories")), QStringLiteral("Education;Math;"));
+        // The window's class, so that a task bar groups the window under its entry.
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), executable);
+        for (const QString& key : {QStringLiteral("Name"), QStringLiteral("Comment")}) {
+            const QString german = entry.value(key + QStringLiteral("[de]"));
+            QVERIFY2(!german.isEmpty() && !entry.value(key).isEmpty() && german != entry.value(key),
+                     qPrintable(key + QStringLiteral(": German and an English fallback")));
+        }
+        QVERIFY(entry.value(QStringLiteral("Name[de]"))
+                    .startsWith(QStringLiteral("Kubrix %1 – ").arg(program)));
+        for (const QString& key : {QStringLiteral("Keywords"), QStringLiteral("Keywords[de]")}) {
+            const QStringList keywords = entry.value(key).split(QLatin1Char(';'));
+            for (const char* word : kTeachersWords) {
+                QVERIFY2(keywords.contains(QLatin1String(word)), qPrintable(key + ": " + word));
+            }
+        }
+    }
+
+    void metainfo_data() { AddPrograms(); }
+
+    void metainfo() {
+        QFETCH(int, program);
+        const QString id = AppId(program);
+        const QString path = Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
+        const TRun validation = Run(QStringLiteral("appstreamcli"),
+                                    {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                     QStringLiteral("--pedantic"), path});
+        QVERIFY2(Succeeded(validation) && !validation.Output.contains(QLatin1String("P:")),
+                 qPrintable(validation.Output));
+
+        QString error;
+        const std::vector<TElement> elements = ReadElements(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(Texts(elements, QStringLiteral("id")), QStringList{id});
+        QCOMPARE(Texts(elements, QStringLiteral("metadata_license")),
+                 QStringList{QStringLiteral("CC0-1.0")});
+        QCOMPARE(Texts(elements, QStringLiteral("project_license")),
+                 QStringList{QStringLiteral("GPL-3.0-or-later")});
+        for (const QString& language : {QString(), QStringLiteral("de")}) {
+            QVERIFY2(Texts(elements, QStringLiteral("summary"), language).size() == 1,
+                     qPrintable(QStringLiteral("one summary in '") + language + "'"));
+            QVERIFY2(!Texts(elements, QStringLiteral("p"), language).isEmpty(),
+                     qPrintable(QStringLiteral("a description in '") + language + "'"));
+        }
+        for (const QString& language : {QString(), QStringLiteral("de")}) {
+            const QStringList keywords = Texts(elements, QStringLiteral("keyword"), language);
+            for (const char* word : kTeachersWords) {
+                QVERIFY2(keywords.contains(QLatin1String(word)),
+                         qPrintable(QStringLiteral("keyword in '") + language + "': " + word));
+            }
+        }
+        QVERIFY(Find(elements, QStringLiteral("content_rating"), QStringLiteral("type"),
+                     QStringLiteral("oars-1.1")));
+        const TElement* release = Find(elements, QStringLiteral("release"));
+        QVERIFY(release);
+        QCOMPARE(release->Attributes.value(QStringLiteral("version")),
+                 QStringLiteral(KUBRIX_VERSION));
+
+        // What a software centre takes from the metadata names the installed entry, icon and
+        // program.
+        const QString desktopId = id + QStringLiteral(".desktop");
+        QCOMPARE(Texts(elements, QStringLiteral("launchable")), QStringList{desktopId});
+        const QMap<QString, QString> entry =
+            ReadDesktopEntry(Installed(QStringLiteral("share/applications/") + desktopId));
+        QCOMPARE(Texts(elements, QStringLiteral("icon")),
+                 QStringList{entry.value(QStringLiteral("Icon"))});
+        QCOMPARE(Texts(elements, QStringLiteral("binary")),
+                 QStringList{entry.value(QStringLiteral("Exec"))});
+        QCOMPARE(Texts(elements, QStringLiteral("category")).join(QLatin1Char(';')) +
+                     QLatin1Char(';'),
+                 entry.value(QStringLiteral("Categories")));
+
+        // The screenshot is a picture of the repository's docs/, published under the homepage.
+        const TElement* image = Find(elements, QStringLiteral("image"));
+        QVERIFY(image);
+        QVERIFY2(image->Text.startsWith(QLatin1String("https://")), qPrintable(image->Text));
+        const QString published = image->Text.section(QLatin1Char('/'), -2);
+        QVERIFY2(published.startsWith(QLatin1String("docs/")), qPrintable(image->Text));
+        const QImage screenshot(QStringLiteral(KUBRIX_SOURCE_DIR "/") + published);
+        QVERIFY2(!screenshot.isNull(), qPrintable(published + QStringLiteral(" is missing")));
+        QCOMPARE(image->Attributes.value(QStringLiteral("width")).toInt(), screenshot.width());
+        QCOMPARE(image->Attributes.value(QStringLiteral("height")).toInt(), screenshot.height());
+    }
+
+    void icons_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("size");
+        for (int program = 1; program <= 3; ++program) {
+            for (const int size : kIconSizes) {
+                QTest::addRow("kubrix%d %d px", program, size) << program << size;
+            }
+        }
+    }
+
+    void icons() {
+        QFETCH(int, program);
+        QFETCH(int, size);
+        const QImage icon(Installed(
+            QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId(program))));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY2(icon.hasAlphaChannel() && qAlpha(icon.pixel(0, 0)) == 0,
+                 "the background is transparent");
+    }
+
+    // Started as the desktop entry starts it, on this test's desktop (scripts/on-desktop): the
+    // menu window shows, and the window manager's close ends the program normally.
+    void installedProgramShowsItsMenu() {
+        QProcess kubrix2;
+        kubrix2.setProcessChannelMode(QProcess::MergedChannels);
+        kubrix2.start(Installed(QStringLiteral("bin/kubrix2")), {});
+        QVERIFY2(kubrix2.waitForStarted(), qPrintable(kubrix2.errorString()));
+        const auto stop = qScopeGuard([&] {
+            if (kubrix2.state() != QProcess::NotRunning) {
+                kubrix2.kill();
+                kubrix2.waitForFinished();
+            }
+        });
+
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"),
+                      QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                      QString::number(kubrix2.processId()), QStringLiteral("--class"),
+                      QStringLiteral("kubrix2")});
+        const bool found = search.waitForFinished(30000) && search.exitCode() == 0;
+        if (!found) {
+            search.kill();
+            search.waitForFinished();
+        }
+        const QStringList windows = QString::fromUtf8(search.readAllStandardOutput())
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(found && windows.size() == 1 && kubrix2.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("not one window shown: ") +
+                            QString::fromUtf8(kubrix2.readAll())));
+        const QString& menu = windows.front();
+        QCOMPARE(Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), menu}).Output,
+                 QStringLiteral(" \n")); // the menu's title is one blank
+
+        const TRun close = Run(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), menu,
+                                QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+                                QStringLiteral("alt+F4")});
+        QVERIFY2(Succeeded(close), qPrintable(close.Output));
+        QVERIFY2(kubrix2.waitForFinished(10000), "Alt+F4 does not end the program");
+        QCOMPARE(kubrix2.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kubrix2.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(InstallTest)
+#include "tst_install.moc"
