@@ -159,16 +159,16 @@ private slots:
         QFETCH(int, size);
 
         std::vector<TIndexedImage> icons;
-        for (int program = 1; program <= 3; ++program) {
-            const TIndexedImage icon = ProgramIcon(size, program);
+        for (const char mark : {'1', '2', '3', 'A'}) {
+            const TIndexedImage icon = ProgramIcon(size, mark);
             QCOMPARE(icon.Width(), size);
             QCOMPARE(icon.Height(), size);
             const TPaintedBox box = PaintedBox(icon);
             QVERIFY2((box.Bottom - box.Top) * 4 >= size * 3,
-                     "the numeral fills at least three quarters of the icon's height");
+                     "the mark fills at least three quarters of the icon's height");
             QVERIFY2(std::abs(box.Left - (size - box.Right)) <= 1 &&
                          std::abs(box.Top - (size - box.Bottom)) <= 1,
-                     "the numeral is centred");
+                     "the mark is centred");
 
             std::set<std::uint8_t> colours;
             for (int y = 0; y < size; ++y) {
@@ -199,9 +199,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(-1, 345, "KUBRIX 1", {}));
         const std::vector<TBody> tower = {Cubes({{0, 0, 0}, {0, 0, 200}})};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StartPicture(456, 345, "KUBRIX 1", tower));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, 0));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, 4));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(8, 2));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, '0'));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, '4'));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(32, 'K')); // a letter, no icon
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ProgramIcon(8, '2'));
     }
 };
 
