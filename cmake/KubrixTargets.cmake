@@ -26,19 +26,23 @@ add_custom_target(kubrix_installed)
 # The hicolor sizes each program's icon is drawn at.
 set(KUBRIX_ICON_SIZES 16 24 32 48 64 128 256)
 
-# kubrix_add_program(name SOURCES ... [LINKS ...])
-# One of the programs, kubrixN, installed (GNUInstallDirs) with what presents it on a desktop,
-# named after its application id KUBRIX_APP_ID_PREFIX.kubrixN: its desktop entry and AppStream
-# metadata and its manual page (packaging/kubrixN.desktop.in, kubrixN.metainfo.xml.in and
-# kubrixN.1.in, in which @KUBRIX_APP_ID@ and the project's variables are replaced), and its icon
-# at every size of KUBRIX_ICON_SIZES, drawn by kubrix_icon_tool.
+# kubrix_add_program(name ICON mark SOURCES ... [LINKS ...])
+# One of the programs, installed (GNUInstallDirs) with what presents it on a desktop, named after
+# its application id KUBRIX_APP_ID_PREFIX.name (a hyphen of the name as an underscore, as AppStream
+# wants component ids): its desktop entry and AppStream metadata and its manual page
+# (packaging/name.desktop.in, name.metainfo.xml.in and name.1.in, in which @KUBRIX_APP_ID@ and the
+# project's variables are replaced), and its icon at every size of KUBRIX_ICON_SIZES, drawn by
+# kubrix_icon_tool from `mark` (drawing/'s ProgramIcon).
 function(kubrix_add_program name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "ICON" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_ICON)
+        message(FATAL_ERROR "kubrix_add_program(${name}) needs the ICON mark")
+    endif()
     kubrix_add_executable(${name} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-    string(REGEX MATCH "[1-9][0-9]*$" number ${name})
-    set(KUBRIX_APP_ID ${KUBRIX_APP_ID_PREFIX}.${name})
+    string(REPLACE "-" "_" id_name ${name})
+    set(KUBRIX_APP_ID ${KUBRIX_APP_ID_PREFIX}.${id_name})
     set(source ${PROJECT_SOURCE_DIR}/packaging/${name})
     set(out ${PROJECT_BINARY_DIR}/packaging/${name})
     configure_file(${source}.desktop.in ${out}/${KUBRIX_APP_ID}.desktop @ONLY)
@@ -53,7 +57,7 @@ function(kubrix_add_program name)
         add_custom_command(
             OUTPUT ${icon}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/${size}x${size}
-            COMMAND kubrix_icon_tool ${number} ${size} ${icon}
+            COMMAND kubrix_icon_tool ${ARG_ICON} ${size} ${icon}
             DEPENDS kubrix_icon_tool
             COMMENT "Drawing the ${size} px icon of ${name}"
             VERBATIM)

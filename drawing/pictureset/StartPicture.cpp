@@ -35,8 +35,13 @@ const TCubeShades kHues[] = {
     {CubeIndex(4, 3, 5), CubeIndex(3, 0, 4), CubeIndex(2, 0, 2)}, // purple
 };
 constexpr int kHueCount = static_cast<int>(std::size(kHues));
-// The hue of each program's icon: red, green, blue, apart in a menu.
-constexpr int kIconHues[] = {0, 3, 4};
+
+// Each program's icon: its mark in a hue of its own, apart in a menu (red, green, blue, purple).
+struct TIcon {
+    char Mark;
+    int Hue;
+};
+constexpr TIcon kIcons[] = {{'1', 0}, {'2', 3}, {'3', 4}, {'A', 5}};
 
 struct TLetter {
     char Character;
@@ -50,6 +55,7 @@ const TLetter kLetters[] = {
     {'R', {"XXX.", "X..X", "XXX.", "X.X.", "X..X"}},
     {'I', {"XXX", ".X.", ".X.", ".X.", "XXX"}},
     {'X', {"X...X", ".X.X.", "..X..", ".X.X.", "X...X"}},
+    {'A', {".XX.", "X..X", "XXXX", "X..X", "X..X"}},
     {'1', {".X.", "XX.", ".X.", ".X.", "XXX"}},
     {'2', {"XXX.", "...X", ".XX.", "X...", "XXXX"}},
     {'3', {"XXX.", "...X", ".XX.", "...X", "XXX."}},
@@ -244,12 +250,14 @@ TIndexedImage StartPicture(int width, int height, std::string_view title,
     return image;
 }
 
-TIndexedImage ProgramIcon(int size, int program) {
-    if (program < 1 || program > static_cast<int>(std::size(kIconHues))) {
-        throw std::invalid_argument("no icon for program " + std::to_string(program));
+TIndexedImage ProgramIcon(int size, char mark) {
+    const auto icon = std::find_if(std::begin(kIcons), std::end(kIcons),
+                                   [&](const TIcon& icon) { return icon.Mark == mark; });
+    if (icon == std::end(kIcons)) {
+        throw std::invalid_argument(std::string("no program icon '") + mark + "'");
     }
-    const TBody numeral = LetterBody(FindLetter(static_cast<char>('0' + program)));
-    const TPoint3i cells{numeral.SizeX, numeral.SizeY, numeral.SizeZ};
+    const TBody markBody = LetterBody(FindLetter(mark));
+    const TPoint3i cells{markBody.SizeX, markBody.SizeY, markBody.SizeZ};
     // Any cube size, odd ones too: at 16 to 32 pixels every pixel of cube counts.
     int unit = size;
     while (unit >= 2 && (Extent(unit, cells).X > size || Extent(unit, cells).Y > size)) {
@@ -261,13 +269,13 @@ TIndexedImage ProgramIcon(int size, int program) {
     }
     TIndexedImage image(size, size, kWhite);
     const TPixel extent = Extent(unit, cells);
-    TCubeShades shades = kHues[kIconHues[program - 1]];
+    TCubeShades shades = kHues[icon->Hue];
     // Below four pixels a cube is mostly outline: black outlines would leave a black blot with
-    // coloured dots, the side's shade leaves the numeral its colour.
+    // coloured dots, the side's shade leaves the mark its colour.
     if (unit < 4) {
         shades.Edge = shades.Side;
     }
-    PaintCubes(image, numeral, unit, {(size - extent.X) / 2, (size - extent.Y) / 2 + extent.Y - 1},
+    PaintCubes(image, markBody, unit, {(size - extent.X) / 2, (size - extent.Y) / 2 + extent.Y - 1},
                shades);
     return image;
 }

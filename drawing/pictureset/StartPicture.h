@@ -30,17 +30,17 @@ void PaintCubes(TIndexedImage& image, const TBody& body, int unitPx, TPixel orig
 
 // A title picture (CubePalette() indices) on white, the transparent key: `title` spelled with
 // shaded cubes in the oblique view above a row of `bodies` painted the same way. The bottom-left
-// pixel stays white. `title` may hold the letters of "KUBRIX", the digits 1 to 3 and spaces;
+// pixel stays white. `title` may hold the letters of "KUBRIX", A, the digits 1 to 3 and spaces;
 // throws std::invalid_argument for other characters, an empty body, a picture without pixels
 // or when the title or the bodies do not fit.
 TIndexedImage StartPicture(int width, int height, std::string_view title,
                            std::span<const TBody> bodies);
 
-// The icon of Kubrix1, Kubrix2 or Kubrix3 (`program` 1 to 3) on a `size` x `size` square of white,
-// the transparent key: the program's numeral in the start picture's cube letters and oblique
-// view, in a hue of its own, centred. Each size is drawn for itself with the largest cubes that
-// fit, so no size is a scaled copy of another. Throws std::invalid_argument for another program
+// A program's icon on a `size` x `size` square of white, the transparent key: its `mark`, '1' to
+// '3' for Kubrix1 to Kubrix3 and 'A' for the worksheets, in the start picture's cube letters and
+// oblique view, in a hue of its own, centred. Each size is drawn for itself with the largest cubes
+// that fit, so no size is a scaled copy of another. Throws std::invalid_argument for another mark
 // or a square too small for cubes of two pixels.
-TIndexedImage ProgramIcon(int size, int program);
+TIndexedImage ProgramIcon(int size, char mark);
 
 } // namespace kubrix::drawing

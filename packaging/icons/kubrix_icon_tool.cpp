@@ -1,5 +1,5 @@
-// Draws one program icon as a PNG file: kubrix_icon_tool PROGRAM SIZE FILE
-// (PROGRAM 1 to 3, SIZE in pixels). The picture is drawing/'s ProgramIcon; QtGui only writes the
+// Draws one program icon as a PNG file: kubrix_icon_tool MARK SIZE FILE
+// (MARK 1 to 3 or A, SIZE in pixels). The picture is drawing/'s ProgramIcon; QtGui only writes the
 // file, in the icon's own palette with white, the key, transparent.
 #include "drawing/bitmap/BmpWriter.h"
 #include "drawing/pictureset/StartPicture.h"
@@ -44,14 +44,14 @@ QImage ToImage(const TIndexedImage& icon) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<int> program = argc == 4 ? ParseNumber(argv[1]) : std::nullopt;
+    const std::string_view mark = argc == 4 ? argv[1] : "";
     const std::optional<int> size = argc == 4 ? ParseNumber(argv[2]) : std::nullopt;
-    if (!program || !size) {
-        std::cerr << "usage: kubrix_icon_tool PROGRAM SIZE FILE\n";
+    if (mark.size() != 1 || !size) {
+        std::cerr << "usage: kubrix_icon_tool MARK SIZE FILE\n";
         return 2;
     }
     try {
-        const QImage image = ToImage(kubrix::drawing::ProgramIcon(*size, *program));
+        const QImage image = ToImage(kubrix::drawing::ProgramIcon(*size, mark.front()));
         if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
             std::cerr << "cannot write " << argv[3] << "\n";
             return 1;

@@ -1,7 +1,8 @@
 // What `cmake --install` puts on a system, checked as a desktop and a software centre read it:
 // the desktop entries and AppStream metadata pass the freedesktop validators and name each
 // other, the icons have every hicolor size, nothing of the build beyond the programs is
-// installed, and the installed Kubrix2 starts and shows its menu.
+// installed, the installed Kubrix2 and worksheet maker show their windows, and the worksheet
+// maker writes a sheet.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,8 +24,41 @@ const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 const char* const kTeachersWords[] = {"Raumvorstellung", "Normalriss", "Grundriss", "Aufriss",
                                       "Technisches Zeichnen"};
 
-QString AppId(int program) {
-    return QStringLiteral(KUBRIX_APP_ID_PREFIX ".kubrix%1").arg(program);
+// Each installed program: its executable, the application id its entry, metadata and icon are
+// named after, how its German name begins and the words of its own a teacher searches for.
+struct TProgram {
+    const char* Executable;
+    const char* AppId;
+    const char* GermanName;
+    QStringList OwnWords;
+};
+
+const TProgram kPrograms[] = {
+    {"kubrix1", KUBRIX_APP_ID_PREFIX ".kubrix1", "Kubrix 1 – ", {}},
+    {"kubrix2", KUBRIX_APP_ID_PREFIX ".kubrix2", "Kubrix 2 – ", {}},
+    {"kubrix3", KUBRIX_APP_ID_PREFIX ".kubrix3", "Kubrix 3 – ", {}},
+    // AppStream discourages hyphens in component ids.
+    {"kubrix-arbeitsblatt",
+     KUBRIX_APP_ID_PREFIX ".kubrix_arbeitsblatt",
+     "Kubrix-Arbeitsblatt – ",
+     {QStringLiteral("Arbeitsblatt")}},
+};
+
+const TProgram& Program(const QString& executable) {
+    for (const TProgram& program : kPrograms) {
+        if (executable == QLatin1String(program.Executable)) {
+            return program;
+        }
+    }
+    qFatal("no program %s", qPrintable(executable));
+}
+
+QStringList TeachersWords(const TProgram& program) {
+    QStringList words = program.OwnWords;
+    for (const char* word : kTeachersWords) {
+        words.append(QString::fromUtf8(word));
+    }
+    return words;
 }
 
 struct TRun {
@@ -162,10 +196,15 @@ private:
         return destDir_.filePath(kPrefix + QLatin1Char('/') + path);
     }
 
+    QMap<QString, QString> InstalledEntry(const TProgram& program) const {
+        return ReadDesktopEntry(
+            Installed(QStringLiteral("share/applications/%1.desktop").arg(program.AppId)));
+    }
+
     static void AddPrograms() {
-        QTest::addColumn<int>("program");
-        for (int program = 1; program <= 3; ++program) {
-            QTest::addRow("kubrix%d", program) << program;
+        QTest::addColumn<QString>("executable");
+        for (const TProgram& program : kPrograms) {
+            QTest::newRow(program.Executable) << QString::fromLatin1(program.Executable);
         }
     }
 
@@ -186,12 +225,13 @@ private slots:
     void installsOnlyThePrograms() {
         QStringList expected{QStringLiteral("share/doc/kubrix/copyright"),
                              QStringLiteral("share/doc/kubrix/changelog.gz")};
-        for (int program = 1; program <= 3; ++program) {
-            const QString id = AppId(program);
-            expected << QStringLiteral("bin/kubrix%1").arg(program)
+        for (const TProgram& program : kPrograms) {
+            const QString id = QLatin1String(program.AppId);
+            const QString executable = QLatin1String(program.Executable);
+            expected << QStringLiteral("bin/") + executable
                      << QStringLiteral("share/applications/%1.desktop").arg(id)
                      << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id)
-                     << QStringLiteral("share/man/man1/kubrix%1.1.gz").arg(program);
+                     << QStringLiteral("share/man/man1/%1.1.gz").arg(executable);
             for (const int size : kIconSizes) {
                 expected
                     << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
@@ -217,27 +257,27 @@ private slots:
         QVERIFY2(missing.isEmpty() && extra.isEmpty(),
                  qPrintable(QStringLiteral("missing: ") + missing +
                             QStringLiteral("; not wanted: ") + extra));
-        for (int program = 1; program <= 3; ++program) {
-            QVERIFY(
-                QFileInfo(Installed(QStringLiteral("bin/kubrix%1").arg(program))).isExecutable());
+        for (const TProgram& program : kPrograms) {
+            QVERIFY(QFileInfo(Installed(QStringLiteral("bin/") + QLatin1String(program.Executable)))
+                        .isExecutable());
         }
     }
 
     void desktopEntries_data() { AddPrograms(); }
 
     void desktopEntries() {
-        QFETCH(int, program);
+        QFETCH(QString, executable);
+        const TProgram& program = Program(executable);
         const QString path =
-            Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId(program)));
+            Installed(QStringLiteral("share/applications/%1.desktop").arg(program.AppId));
         const TRun validation = Run(QStringLiteral("desktop-file-validate"), {path});
         QVERIFY2(Succeeded(validation) && validation.Output.isEmpty(),
                  qPrintable(validation.Output));
 
         const QMap<QString, QString> entry = ReadDesktopEntry(path);
-        const QString executable = QStringLiteral("kubrix%1").arg(program);
         QCOMPARE(entry.value(QStringLiteral("Exec")), executable);
         QCOMPARE(entry.value(QStringLiteral("TryExec")), executable);
-        QCOMPARE(entry.value(QStringLiteral("Icon")), AppId(program));
+        QCOMPARE(entry.value(QStringLiteral("Icon")), QLatin1String(program.AppId));
         QCOMPARE(entry.value(QStringLiteral("Categories")), QStringLiteral("Education;Math;"));
         // The window's class, so that a task bar groups the window under its entry.
         QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), executable);
@@ -247,11 +287,11 @@ private slots:
                      qPrintable(key + QStringLiteral(": German and an English fallback")));
         }
         QVERIFY(entry.value(QStringLiteral("Name[de]"))
-                    .startsWith(QStringLiteral("Kubrix %1 – ").arg(program)));
+                    .startsWith(QString::fromUtf8(program.GermanName)));
         for (const QString& key : {QStringLiteral("Keywords"), QStringLiteral("Keywords[de]")}) {
             const QStringList keywords = entry.value(key).split(QLatin1Char(';'));
-            for (const char* word : kTeachersWords) {
-                QVERIFY2(keywords.contains(QLatin1String(word)), qPrintable(key + ": " + word));
+            for (const QString& word : TeachersWords(program)) {
+                QVERIFY2(keywords.contains(word), qPrintable(key + ": " + word));
             }
         }
     }
@@ -259,8 +299,9 @@ private slots:
     void metainfo_data() { AddPrograms(); }
 
     void metainfo() {
-        QFETCH(int, program);
-        const QString id = AppId(program);
+        QFETCH(QString, executable);
+        const TProgram& program = Program(executable);
+        const QString id = QLatin1String(program.AppId);
         const QString path = Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
         const TRun validation = Run(QStringLiteral("appstreamcli"),
                                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
@@ -284,8 +325,8 @@ private slots:
         }
         for (const QString& language : {QString(), QStringLiteral("de")}) {
             const QStringList keywords = Texts(elements, QStringLiteral("keyword"), language);
-            for (const char* word : kTeachersWords) {
-                QVERIFY2(keywords.contains(QLatin1String(word)),
+            for (const QString& word : TeachersWords(program)) {
+                QVERIFY2(keywords.contains(word),
                          qPrintable(QStringLiteral("keyword in '") + language + "': " + word));
             }
         }
@@ -323,20 +364,21 @@ private slots:
     }
 
     void icons_data() {
-        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("appId");
         QTest::addColumn<int>("size");
-        for (int program = 1; program <= 3; ++program) {
+        for (const TProgram& program : kPrograms) {
             for (const int size : kIconSizes) {
-                QTest::addRow("kubrix%d %d px", program, size) << program << size;
+                QTest::addRow("%s %d px", program.Executable, size)
+                    << QString::fromLatin1(program.AppId) << size;
             }
         }
     }
 
     void icons() {
-        QFETCH(int, program);
+        QFETCH(QString, appId);
         QFETCH(int, size);
         const QImage icon(Installed(
-            QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId(program))));
+            QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)));
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY2(icon.hasAlphaChannel() && qAlpha(icon.pixel(0, 0)) == 0,
@@ -344,16 +386,29 @@ private slots:
     }
 
     // Started as the desktop entry starts it, on this test's desktop (scripts/on-desktop): the
-    // menu window shows, and the window manager's close ends the program normally.
-    void installedProgramShowsItsMenu() {
-        QProcess kubrix2;
-        kubrix2.setProcessChannelMode(QProcess::MergedChannels);
-        kubrix2.start(Installed(QStringLiteral("bin/kubrix2")), {});
-        QVERIFY2(kubrix2.waitForStarted(), qPrintable(kubrix2.errorString()));
+    // program's one window shows, its class is the one the entry names (so that a task bar groups
+    // it under the entry), and the window manager's close ends the program normally.
+    void installedProgramShowsItsWindow_data() {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("kubrix2 menu") << QStringLiteral("kubrix2") << QStringLiteral(" ");
+        QTest::newRow("kubrix-arbeitsblatt")
+            << QStringLiteral("kubrix-arbeitsblatt") << QStringLiteral("Kubrix-Arbeitsblatt");
+    }
+
+    void installedProgramShowsItsWindow() {
+        QFETCH(QString, executable);
+        QFETCH(QString, title);
+        const QString wmClass =
+            InstalledEntry(Program(executable)).value(QStringLiteral("StartupWMClass"));
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(Installed(QStringLiteral("bin/") + executable), {});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         const auto stop = qScopeGuard([&] {
-            if (kubrix2.state() != QProcess::NotRunning) {
-                kubrix2.kill();
-                kubrix2.waitForFinished();
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished();
             }
         });
 
@@ -361,8 +416,7 @@ private slots:
         search.start(QStringLiteral("xdotool"),
                      {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"),
                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                      QString::number(kubrix2.processId()), QStringLiteral("--class"),
-                      QStringLiteral("kubrix2")});
+                      QString::number(program.processId())});
         const bool found = search.waitForFinished(30000) && search.exitCode() == 0;
         if (!found) {
             search.kill();
@@ -370,21 +424,51 @@ private slots:
         }
         const QStringList windows = QString::fromUtf8(search.readAllStandardOutput())
                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY2(found && windows.size() == 1 && kubrix2.state() == QProcess::Running,
+        QVERIFY2(found && windows.size() == 1 && program.state() == QProcess::Running,
                  qPrintable(QStringLiteral("not one window shown: ") +
-                            QString::fromUtf8(kubrix2.readAll())));
-        const QString& menu = windows.front();
-        QCOMPARE(Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), menu}).Output,
-                 QStringLiteral(" \n")); // the menu's title is one blank
+                            QString::fromUtf8(program.readAll())));
+        const QString& window = windows.front();
+        QCOMPARE(Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).Output,
+                 title + QLatin1Char('\n'));
+        // WM_CLASS(STRING) = "instance", "class"
+        const TRun classes = Run(QStringLiteral("xprop"),
+                                 {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
+        QCOMPARE(classes.Output.section(QLatin1Char('"'), -2, -2), wmClass);
 
         const TRun close = Run(QStringLiteral("xdotool"),
-                               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), menu,
+                               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                 QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
                                 QStringLiteral("alt+F4")});
         QVERIFY2(Succeeded(close), qPrintable(close.Output));
-        QVERIFY2(kubrix2.waitForFinished(10000), "Alt+F4 does not end the program");
-        QCOMPARE(kubrix2.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(kubrix2.exitCode(), 0);
+        QVERIFY2(program.waitForFinished(10000), "Alt+F4 does not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The installed worksheet maker finds its pictures, fonts and platform without the build
+    // folder: a sheet with its answer page, dated by SOURCE_DATE_EPOCH as the manual page says.
+    void installedWorksheetMakerWritesASheet() {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString sheet = scratch.filePath(QStringLiteral("b.pdf"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1790000000"));
+        const TRun make =
+            Run(Installed(QStringLiteral("bin/kubrix-arbeitsblatt")),
+                {QStringLiteral("--programm"), QStringLiteral("2"), QStringLiteral("--aufgabe"),
+                 QStringLiteral("frontalriss"), QStringLiteral("--schwierigkeit"),
+                 QStringLiteral("1"), QStringLiteral("--anzahl"), QStringLiteral("2"),
+                 QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--ausgabe"), sheet},
+                environment);
+        QVERIFY2(Succeeded(make), qPrintable(make.Output));
+        const TRun text = Run(QStringLiteral("pdftotext"), {sheet, QStringLiteral("-")});
+        QVERIFY2(Succeeded(text), qPrintable(text.Output));
+        for (const QString& expected :
+             {QStringLiteral("Name"), QStringLiteral("Klasse"), QStringLiteral("Lösungen"),
+              QStringLiteral("Seed 1"), QStringLiteral("21.09.2026")}) {
+            QVERIFY2(text.Output.contains(expected),
+                     qPrintable(expected + QStringLiteral(" in:\n") + text.Output));
+        }
     }
 };
 

@@ -53,6 +53,15 @@ std::string NumberText(int number) {
     return std::to_string(number) + ".";
 }
 
+// "(3)". Appended, not "(" + …: GCC 12 at -O3 sees a false overlap in prepending to a temporary
+// string (-Wrestrict), which stops the release build.
+std::string ChoiceText(std::size_t number) {
+    std::string text = "(";
+    text += std::to_string(number);
+    text += ")";
+    return text;
+}
+
 // "den Aufriss und den Grundriss" or "den Aufriss, den Grundriss und den Kreuzriss".
 std::string ViewsToDraw(const TSheetExercise& exercise) {
     std::vector<std::string> views;
@@ -112,12 +121,8 @@ TContentBox FrontalrissTaskBox(const TTask& task) {
                     const double x =
                         left + choicesLeft + static_cast<double>(i % 2) * (cellWidth + kChoiceGap);
                     const double y = top + static_cast<double>(i / 2) * (cellHeight + kChoiceGap);
-                    // Built by appending: GCC 12 warns falsely (-Wrestrict) on literal +
-                    // std::string at -O3.
-                    std::string caption(1, '(');
-                    caption.append(std::to_string(i + 1)).push_back(')');
-                    AddText(page, caption, {x, y, cellWidth, kChoiceCaption}, TTextStyle::Number,
-                            TTextAlign::Centre);
+                    AddText(page, ChoiceText(i + 1), {x, y, cellWidth, kChoiceCaption},
+                            TTextStyle::Number, TTextAlign::Centre);
                     PlacePanel(page, task.Choices[i], x, y + kChoiceCaption, s);
                 }
             }};

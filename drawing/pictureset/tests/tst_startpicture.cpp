@@ -131,20 +131,20 @@ TEST(StartPictureTest, NearerCubesCoverFartherOnes) {
 // empty or not fit the small ones.
 class ProgramIconTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(ProgramIconTest, NumeralFillsTheIconInShadesOfItsOwn) {
+TEST_P(ProgramIconTest, MarkFillsTheIconInShadesOfItsOwn) {
     const int size = GetParam();
     std::vector<TIndexedImage> icons;
-    for (int program = 1; program <= 3; ++program) {
-        SCOPED_TRACE("program " + std::to_string(program));
-        const TIndexedImage icon = ProgramIcon(size, program);
+    for (const char mark : {'1', '2', '3', 'A'}) {
+        SCOPED_TRACE(std::string("mark ") + mark);
+        const TIndexedImage icon = ProgramIcon(size, mark);
         ASSERT_EQ(icon.Width(), size);
         ASSERT_EQ(icon.Height(), size);
         const TPaintedBox box = PaintedBox(icon);
         EXPECT_GE((box.Bottom - box.Top) * 4, size * 3)
-            << "the numeral fills at least three quarters of the icon's height";
+            << "the mark fills at least three quarters of the icon's height";
         EXPECT_TRUE(std::abs(box.Left - (size - box.Right)) <= 1 &&
                     std::abs(box.Top - (size - box.Bottom)) <= 1)
-            << "the numeral is centred";
+            << "the mark is centred";
 
         std::set<std::uint8_t> colours;
         for (int y = 0; y < size; ++y) {
@@ -179,9 +179,10 @@ TEST(StartPictureTest, RejectsWhatCannotBeDrawn) {
     EXPECT_THROW(StartPicture(-1, 345, "KUBRIX 1", {}), std::invalid_argument);
     const std::vector<TBody> tower = {Cubes({{0, 0, 0}, {0, 0, 200}})};
     EXPECT_THROW(StartPicture(456, 345, "KUBRIX 1", tower), std::invalid_argument);
-    EXPECT_THROW(ProgramIcon(32, 0), std::invalid_argument);
-    EXPECT_THROW(ProgramIcon(32, 4), std::invalid_argument);
-    EXPECT_THROW(ProgramIcon(8, 2), std::invalid_argument);
+    EXPECT_THROW(ProgramIcon(32, '0'), std::invalid_argument);
+    EXPECT_THROW(ProgramIcon(32, '4'), std::invalid_argument);
+    EXPECT_THROW(ProgramIcon(32, 'K'), std::invalid_argument); // a letter, no icon
+    EXPECT_THROW(ProgramIcon(8, '2'), std::invalid_argument);
 }
 
 } // namespace
