@@ -117,19 +117,6 @@ void CheckPictures(std::span<const TEmbeddedPicture> pictures) {
     }
 }
 
-// Rejects anything that could leave the folder or is not a file name on Windows as well.
-void CheckFileName(const std::string& name) {
-    static const std::string_view kForbidden = "/\\:*?\"<>|";
-    const bool valid =
-        !name.empty() && name != "." && name != ".." &&
-        std::none_of(name.begin(), name.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || kForbidden.find(c) != kForbidden.npos;
-        });
-    if (!valid) {
-        throw std::invalid_argument("not a plain file name: '" + name + "'");
-    }
-}
-
 std::string AsciiLower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80
@@ -137,6 +124,30 @@ std::string AsciiLower(std::string text) {
                    : c;
     });
     return text;
+}
+
+// Windows opens a device, not a file, under these names, also with an extension ("nul.bmp").
+bool IsDeviceName(const std::string& name) {
+    const std::string stem = AsciiLower(name.substr(0, name.find('.')));
+    static const std::set<std::string, std::less<>> kDevices = {"con", "prn", "aux", "nul"};
+    const bool numbered = stem.size() == 4 &&
+                          (stem.starts_with("com") || stem.starts_with("lpt")) &&
+                          std::isdigit(static_cast<unsigned char>(stem[3]));
+    return numbered || kDevices.contains(stem);
+}
+
+// Rejects anything that could leave the folder ("..") or is not a file name on Windows as well,
+// where a trailing dot or space is dropped from a name and device names open no file.
+void CheckFileName(const std::string& name) {
+    static const std::string_view kForbidden = "/\\:*?\"<>|";
+    const bool valid =
+        !name.empty() && name.back() != '.' && name.back() != ' ' && !IsDeviceName(name) &&
+        std::none_of(name.begin(), name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || kForbidden.find(c) != kForbidden.npos;
+        });
+    if (!valid) {
+        throw std::invalid_argument("not a plain file name: '" + name + "'");
+    }
 }
 
 void WriteFile(const std::filesystem::path& path, const char* data, std::size_t size) {

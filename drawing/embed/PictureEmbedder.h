@@ -30,13 +30,15 @@ std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,
                            std::string_view functionName, std::string_view header);
 
 // Writes `text` to `path` unless the file already holds exactly that text, so that a rerun of a
-// generator does not trigger a rebuild. Throws std::runtime_error when the file cannot be written.
+// generator does not trigger a rebuild. Bytes as given: no system translates the line ends. Throws
+// std::runtime_error when the file cannot be written.
 void WriteFileIfChanged(const std::filesystem::path& path, std::string_view text);
 
 // Writes every picture to `dir`/<WindowClass>/<Name>.bmp, creating the folders. Throws
-// std::invalid_argument for a window class or name that is not a plain file name, or for two
-// pictures whose files would coincide (also on a case-insensitive file system), and
-// std::runtime_error when a file cannot be written.
+// std::invalid_argument for a window class or name that is not a plain file name on every system
+// (on Windows no device name such as CON or COM1, no trailing dot or space), or for two pictures
+// whose files would coincide (also on a case-insensitive file system), and std::runtime_error when
+// a file cannot be written.
 void ExportPictures(std::span<const TEmbeddedPicture> pictures, const std::filesystem::path& dir);
 
 } // namespace kubrix::drawing

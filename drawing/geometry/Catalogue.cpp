@@ -62,6 +62,11 @@ public:
         std::string text;
         while (std::getline(in_, text)) {
             ++line_;
+            // Editors on Windows may begin a UTF-8 file with a byte order mark.
+            constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+            if (line_ == 1 && text.starts_with(kByteOrderMark)) {
+                text.erase(0, kByteOrderMark.size());
+            }
             ParseLine(WithoutComment(text));
         }
         if (body_) {
@@ -210,12 +215,16 @@ std::vector<TBody> ParseCatalogue(std::istream& in, const std::string& fileName)
     return TParser(in, fileName).Run();
 }
 
-std::vector<TBody> ParseCatalogueFile(const std::string& path) {
-    std::ifstream in(path);
+std::vector<TBody> ParseCatalogueFile(const std::filesystem::path& path) {
+    // Binary, so that every system reads the same bytes: a CR before LF is white space to the
+    // parser, and Windows' text mode would end the file at a Ctrl-Z.
+    std::ifstream in(path, std::ios::binary);
+    const std::u8string utf8 = path.u8string();
+    const std::string name(utf8.begin(), utf8.end());
     if (!in) {
-        throw TCatalogueError(path + ": cannot open the catalogue");
+        throw TCatalogueError(name + ": cannot open the catalogue");
     }
-    return ParseCatalogue(in, path);
+    return ParseCatalogue(in, name);
 }
 
 std::string FormatBody(const TBody& body) {

@@ -2,6 +2,7 @@
 
 #include "drawing/geometry/Body.h"
 
+#include <filesystem>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -27,10 +28,11 @@ public:
 //     ...
 //   end
 //
-// Every layer of a body has the same number of rows and columns. Bodies come back in file
-// order and each satisfies BodyDefect(body).empty().
+// Every layer of a body has the same number of rows and columns. Lines may end in LF or CR LF, and
+// the text may begin with a UTF-8 byte order mark. Bodies come back in file order and each
+// satisfies BodyDefect(body).empty().
 std::vector<TBody> ParseCatalogue(std::istream& in, const std::string& fileName);
-std::vector<TBody> ParseCatalogueFile(const std::string& path);
+std::vector<TBody> ParseCatalogueFile(const std::filesystem::path& path);
 
 // The body in catalogue text, back row first; ParseCatalogue reads it back to an equal body.
 std::string FormatBody(const TBody& body);

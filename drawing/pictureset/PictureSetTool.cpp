@@ -8,15 +8,29 @@
 #include <iostream>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h> // with shellapi.h for CommandLineToArgvW
+#endif
+
 namespace kubrix::drawing {
 
 namespace {
 
 struct TOptions {
-    std::string Catalogue;
+    std::filesystem::path Catalogue;
     std::optional<std::filesystem::path> Source;
     std::optional<std::filesystem::path> ExportDir;
 };
+
+// A narrow path on Windows is read in the ANSI code page; the arguments are UTF-8 everywhere.
+std::filesystem::path PathFromUtf8(const std::string& text) {
+    return std::u8string(text.begin(), text.end());
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 constexpr const char* kUsage =
     "usage: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR]\n";
@@ -33,7 +47,7 @@ std::optional<TOptions> ParseOptions(std::span<const std::string> args, std::ost
             err << "unknown or incomplete argument: " << arg << "\n" << kUsage;
             return std::nullopt;
         }
-        const std::string& value = args[++i];
+        const std::filesystem::path value = PathFromUtf8(args[++i]);
         if (arg == "--catalogue") {
             options.Catalogue = value;
         } else if (arg == "--source") {
@@ -67,19 +81,18 @@ int RunPictureSetTool(std::span<const std::string> args, const TPictureSetProgra
         const std::vector<TEmbeddedPicture> encoded = EncodePictureSet(set);
         if (options->ExportDir) {
             ExportPictures(encoded, *options->ExportDir);
-            out << encoded.size() << " pictures exported to " << options->ExportDir->string()
-                << "\n";
+            out << encoded.size() << " pictures exported to " << Utf8(*options->ExportDir) << "\n";
         }
         if (!failures.empty()) {
             err << failures.size() << " broken rule(s) in the pictures drawn from "
-                << options->Catalogue << "\n";
+                << Utf8(options->Catalogue) << "\n";
             return 1;
         }
         if (options->Source) {
             WriteFileIfChanged(*options->Source,
                                EmbeddedSource(encoded, program.FunctionName, program.Header));
         }
-        out << set.Pictures().size() << " pictures drawn from " << options->Catalogue
+        out << set.Pictures().size() << " pictures drawn from " << Utf8(options->Catalogue)
             << ", every rule holds\n";
         return 0;
     } catch (const std::exception& error) {
@@ -88,9 +101,35 @@ int RunPictureSetTool(std::span<const std::string> args, const TPictureSetProgra
     }
 }
 
+namespace {
+
+#ifdef _WIN32
+// `argv` holds the arguments in the ANSI code page, which cannot spell every file name; the wide
+// command line can.
+std::vector<std::string> Utf8Arguments(int, char**) {
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide != nullptr && i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(static_cast<std::size_t>(size), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), size, nullptr, nullptr);
+        arg.pop_back(); // the terminating zero
+        args.push_back(std::move(arg));
+    }
+    LocalFree(wide);
+    return args;
+}
+#else
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+    return {argv + 1, argv + argc};
+}
+#endif
+
+} // namespace
+
 int PictureSetToolMain(int argc, char** argv, const TPictureSetProgram& program) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return RunPictureSetTool(args, program, std::cout, std::cerr);
+    return RunPictureSetTool(Utf8Arguments(argc, argv), program, std::cout, std::cerr);
 }
 
 } // namespace kubrix::drawing

@@ -21,7 +21,8 @@ struct TPictureSetProgram {
     std::function<TPictureSet(const std::vector<TBody>&)> Build;
 };
 
-// Command line: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR]
+// Command line: --catalogue FILE [--check] [--source OUT.cpp] [--export DIR], file names in UTF-8
+// (PictureSetToolMain reads them so on Windows too).
 // Draws the set from the catalogue and always checks every rule (--check alone writes nothing);
 // each broken rule is reported on `err` as "PICTURE: RULE: what is wrong", catalogue errors as
 // "FILE:LINE: body NAME: ...". The source (the pictures embedded as C++) is written only when every

@@ -249,8 +249,9 @@ void TExerciseWindow::BuildControls() {
                                                  std::pair{TDirection::Right, place->Rechts}}) {
             QPushButton* arrow = AddArrow(ArrowButtonName(direction, suffix), topLeft);
             arrow->setAccessibleName(ArrowName(config.Selectors[s].ViewKind, direction));
+            // A copy by name: Clang 14 captures no structured binding.
             connect(arrow, &QPushButton::clicked, this,
-                    [this, strip, direction] { StepClick(strip, direction); });
+                    [this, strip, direction = direction] { StepClick(strip, direction); });
         }
     }
 }

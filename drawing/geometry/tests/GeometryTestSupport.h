@@ -3,10 +3,31 @@
 #include "drawing/geometry/Catalogue.h"
 #include "drawing/geometry/LineSet.h"
 
-#include <QString>
-#include <QStringList>
+#include <algorithm>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How a failed comparison prints bodies, lines and numbers; GoogleTest finds these in the types'
+// namespace.
+namespace kubrix::drawing {
+
+inline void PrintTo(const TBody& body, std::ostream* os) {
+    *os << "\n" << FormatBody(body);
+}
+
+inline void PrintTo(const TLine2& line, std::ostream* os) {
+    *os << ToString(line);
+}
+
+inline void PrintTo(const TRational& value, std::ostream* os) {
+    *os << value.ToString();
+}
+
+} // namespace kubrix::drawing
 
 namespace kubrix::drawing::testing {
 
@@ -19,22 +40,36 @@ inline TBody BodyFromText(const std::string& text) {
     return bodies.front();
 }
 
-inline TRational ParseNumber(const QString& text) {
-    const auto parts = text.split('/');
-    return parts.size() == 1 ? TRational(parts[0].toLongLong())
-                             : TRational(parts[0].toLongLong(), parts[1].toLongLong());
+// The parts of `text` between the separators, without empty ones.
+inline std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start) {
+            parts.emplace_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+inline TRational ParseNumber(const std::string& text) {
+    const auto parts = Split(text, '/');
+    return parts.size() == 1 ? TRational(std::stoll(parts[0]))
+                             : TRational(std::stoll(parts[0]), std::stoll(parts[1]));
 }
 
 // "V 0,0 1,0; H 1/2,0 1,1" -> pieces as written.
-inline std::vector<TLine2> RawLines(const QString& text) {
+inline std::vector<TLine2> RawLines(const std::string& text) {
     std::vector<TLine2> lines;
-    for (const QString& item : text.split(';', Qt::SkipEmptyParts)) {
-        const QStringList parts = item.trimmed().split(' ', Qt::SkipEmptyParts);
+    for (const std::string& item : Split(text, ';')) {
+        const std::vector<std::string> parts = Split(item, ' ');
         if (parts.size() != 3) {
-            throw std::invalid_argument("bad line " + item.toStdString());
+            throw std::invalid_argument("bad line " + item);
         }
-        const QStringList a = parts[1].split(',');
-        const QStringList b = parts[2].split(',');
+        const auto a = Split(parts[1], ',');
+        const auto b = Split(parts[2], ',');
         lines.push_back({{ParseNumber(a[0]), ParseNumber(a[1])},
                          {ParseNumber(b[0]), ParseNumber(b[1])},
                          parts[0] == "H" ? TLineStyle::Hidden : TLineStyle::Visible});
@@ -44,16 +79,16 @@ inline std::vector<TLine2> RawLines(const QString& text) {
 
 // Pieces canonicalised by MergeLines, so that expectations may be written in any order and
 // direction.
-inline std::vector<TLine2> LinesFromText(const QString& text) {
+inline std::vector<TLine2> LinesFromText(const std::string& text) {
     return MergeLines(RawLines(text));
 }
 
-inline QString Describe(const std::vector<TLine2>& lines) {
-    QStringList items;
+inline std::string Describe(const std::vector<TLine2>& lines) {
+    std::string text;
     for (const auto& line : lines) {
-        items << QString::fromStdString(ToString(line));
+        text += (text.empty() ? "" : "\n  ") + ToString(line);
     }
-    return items.join("\n  ");
+    return text;
 }
 
 } // namespace kubrix::drawing::testing

@@ -1,17 +1,18 @@
-#include "drawing/geometry/Visibility.h"
-
 #include "drawing/geometry/FeatureEdges.h"
+#include "drawing/geometry/Visibility.h"
 #include "drawing/geometry/tests/GeometryTestSupport.h"
+#include "engine/rules/tests/CaseName.h"
 
-#include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
+#include <string>
+#include <string_view>
 
 using namespace kubrix::drawing;
 using kubrix::drawing::testing::BodyFromText;
-
-Q_DECLARE_METATYPE(kubrix::drawing::TPoint3)
+using kubrix::test::TRowName;
 
 namespace {
 
@@ -97,136 +98,125 @@ TPoint3 Exact(double x, double y, double z) {
             TRational(static_cast<std::int64_t>(z * 4), 4)};
 }
 
-} // namespace
+const char* const kTower = "body t\nlayer 1\n  ##\nlayer 2\n  ##\nend\n";
+const char* const kRamp = "body r\nlayer 1\n  UF\nend\n";
 
-class VisibilityTest : public QObject {
-    Q_OBJECT
+struct TInteriorRow {
+    std::string_view Name;
+    std::string Body;
+    TPoint3 Point;
+    bool Interior;
 
-private slots:
-    void interior_data() {
-        QTest::addColumn<QString>("body");
-        QTest::addColumn<TPoint3>("point");
-        QTest::addColumn<bool>("interior");
-
-        const char* const tower = "body t\nlayer 1\n  ##\nlayer 2\n  ##\nend\n";
-        const char* const ramp = "body r\nlayer 1\n  UF\nend\n";
-        QTest::newRow("face shared by stacked cubes") << tower << Exact(0.5, 0.5, 1) << true;
-        QTest::newRow("top face") << tower << Exact(0.5, 0.5, 2) << false;
-        QTest::newRow("side edge at the shared face") << tower << Exact(0, 0.5, 1) << false;
-        QTest::newRow("centre of a 2x2x2 block")
-            << "body b\nlayer 1\n  ## ##\n  ## ##\nlayer 2\n  ## ##\n  ## ##\nend\n"
-            << Exact(1, 1, 1) << true;
-        QTest::newRow("edge where two cubes meet only along it")
-            << "body n\nlayer 1\n  ## ##\n  .. ##\nlayer 2\n  .. ..\n  .. ..\nend\n"
-            << Exact(1, 1, 0.5) << false;
-        QTest::newRow("below a slope") << ramp << Exact(0.5, 0.5, 0.25) << true;
-        QTest::newRow("on a slope") << ramp << Exact(0.5, 0.5, 0.5) << false;
-        QTest::newRow("slope meeting a cube's top") << "body s\nlayer 1\n  ##\n  UF\nend\n"
-                                                    << Exact(0.5, 1, 0.75) << true;
-    }
-
-    void interior() {
-        QFETCH(QString, body);
-        QFETCH(TPoint3, point);
-        QFETCH(bool, interior);
-
-        QCOMPARE(IsInterior(BodyFromText(body.toStdString()), point), interior);
-    }
-
-    void featureEdges_data() {
-        QTest::addColumn<QString>("body");
-        QTest::addColumn<int>("unitSegments");
-
-        QTest::newRow("cube") << "body c\nlayer 1\n  ##\nend\n" << 12;
-        QTest::newRow("tower: none where the cubes meet")
-            << "body t\nlayer 1\n  ##\nlayer 2\n  ##\nend\n"
-            << 16;
-        QTest::newRow("ramp: five faces") << "body r\nlayer 1\n  UF\nend\n" << 9;
-        QTest::newRow("two ramps side by side: one slope") << "body r\nlayer 1\n  UF UF\nend\n"
-                                                           << 12;
-        QTest::newRow("ramp up to a cube: crease at the top")
-            << "body r\nlayer 1\n  ##\n  UF\nend\n"
-            << 14;
-        QTest::newRow("two ramps in one plane: no edge between them")
-            << "body r\nlayer 1\n  .. ##\n  .. UF\nlayer 2\n  .. UF\n  .. ..\nend\n"
-            << 15;
-    }
-
-    void featureEdges() {
-        QFETCH(QString, body);
-        QFETCH(int, unitSegments);
-
-        const auto edges = FeatureEdges(BodyFromText(body.toStdString()));
-        QCOMPARE(static_cast<int>(edges.size()), unitSegments);
-    }
-
-    void edgesThatAreAndAreNotFeatures() {
-        // Two cubes meeting only along a vertical edge, held together by a layer above.
-        const TBody pinched =
-            BodyFromText("body p\nlayer 1\n  .. ##\n  ## ..\nlayer 2\n  ## ##\n  ## ..\nend\n");
-        const auto pinchedEdges = FeatureEdges(pinched);
-        QVERIFY(std::binary_search(pinchedEdges.begin(), pinchedEdges.end(),
-                                   TSegment3{{1, 1, 0}, {1, 1, 1}}));
-        // A slope running on across two wedges has no edge where they meet.
-        const TBody ramp = BodyFromText("body r\nlayer 1\n  ##\n  UF\nlayer 2\n  UF\n  ..\nend\n");
-        const auto rampEdges = FeatureEdges(ramp);
-        QVERIFY(!std::binary_search(rampEdges.begin(), rampEdges.end(),
-                                    TSegment3{{0, 1, 1}, {1, 1, 1}}));
-        QVERIFY(std::binary_search(rampEdges.begin(), rampEdges.end(),
-                                   TSegment3{{0, 0, 0}, {0, 1, 1}}));
-    }
-
-    // Brute-force cross-check of the exact splitting on small random bodies of cubes and wedges.
-    void agreesWithSampling() {
-        // The three orthographic views, obliques as the pictures use them, and a skew one.
-        const std::vector<TVector3i> directions{{0, 1, 0},  {0, 0, -1},   {1, 0, 0},  {-1, 2, -1},
-                                                {1, 2, -1}, {-9, 19, -7}, {-3, 5, -2}};
-        int checked = 0;
-        for (const TBody& body : RandomBodies(30)) {
-            const TSamplingOracle oracle(body);
-            const auto edges = FeatureEdges(body);
-            for (const auto& d : directions) {
-                const auto pieces = SplitByVisibility(body, edges, d);
-                for (std::size_t i = 0; i < pieces.size(); ++i) {
-                    const auto& piece = pieces[i];
-                    // Pieces of one edge tile it and alternate.
-                    const bool firstOfEdge = i == 0 || !(pieces[i - 1].Edge == piece.Edge);
-                    if (firstOfEdge) {
-                        QCOMPARE(piece.T0, TRational(0));
-                    } else {
-                        QCOMPARE(piece.T0, pieces[i - 1].T1);
-                        QVERIFY(piece.Visible != pieces[i - 1].Visible);
-                    }
-                    const double t0 = static_cast<double>(piece.T0.Num()) / piece.T0.Den();
-                    const double t1 = static_cast<double>(piece.T1.Num()) / piece.T1.Den();
-                    const double s = t0 + 0.4142 * (t1 - t0);
-                    std::array<double, 3> p{};
-                    for (int k = 0; k < 3; ++k) {
-                        p[k] = piece.Edge.A[k] + s * (piece.Edge.B[k] - piece.Edge.A[k]);
-                    }
-                    QVERIFY2(
-                        oracle.Hidden(p, d) == !piece.Visible,
-                        qPrintable(QString("direction (%1, %2, %3), edge (%4 %5 %6)-(%7 %8 %9) "
-                                           "at %10, exact says %11 in\n%12")
-                                       .arg(d[0])
-                                       .arg(d[1])
-                                       .arg(d[2])
-                                       .arg(piece.Edge.A[0])
-                                       .arg(piece.Edge.A[1])
-                                       .arg(piece.Edge.A[2])
-                                       .arg(piece.Edge.B[0])
-                                       .arg(piece.Edge.B[1])
-                                       .arg(piece.Edge.B[2])
-                                       .arg(s)
-                                       .arg(piece.Visible ? "visible" : "hidden")
-                                       .arg(QString::fromStdString(FormatBody(body)))));
-                    ++checked;
-                }
-            }
-        }
-        QVERIFY(checked > 1000);
-    }
+    friend void PrintTo(const TInteriorRow& row, std::ostream* os) { *os << row.Name; }
 };
 
-QTEST_APPLESS_MAIN(VisibilityTest)
-#include "tst_visibility.moc"
+const TInteriorRow InteriorRows[] = {
+    {"face shared by stacked cubes", kTower, Exact(0.5, 0.5, 1), true},
+    {"top face", kTower, Exact(0.5, 0.5, 2), false},
+    {"side edge at the shared face", kTower, Exact(0, 0.5, 1), false},
+    {"centre of a 2x2x2 block",
+     "body b\nlayer 1\n  ## ##\n  ## ##\nlayer 2\n  ## ##\n  ## ##\nend\n", Exact(1, 1, 1), true},
+    {"edge where two cubes meet only along it",
+     "body n\nlayer 1\n  ## ##\n  .. ##\nlayer 2\n  .. ..\n  .. ..\nend\n", Exact(1, 1, 0.5),
+     false},
+    {"below a slope", kRamp, Exact(0.5, 0.5, 0.25), true},
+    {"on a slope", kRamp, Exact(0.5, 0.5, 0.5), false},
+    {"slope meeting a cube's top", "body s\nlayer 1\n  ##\n  UF\nend\n", Exact(0.5, 1, 0.75), true},
+};
+
+class InteriorTest : public ::testing::TestWithParam<TInteriorRow> {};
+
+TEST_P(InteriorTest, PointInsideTheSolid) {
+    const TInteriorRow& row = GetParam();
+    EXPECT_EQ(IsInterior(BodyFromText(row.Body), row.Point), row.Interior);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InteriorTest, ::testing::ValuesIn(InteriorRows), TRowName{});
+
+struct TFeatureEdgesRow {
+    std::string_view Name;
+    std::string Body;
+    int UnitSegments;
+
+    friend void PrintTo(const TFeatureEdgesRow& row, std::ostream* os) { *os << row.Name; }
+};
+
+const TFeatureEdgesRow FeatureEdgesRows[] = {
+    {"cube", "body c\nlayer 1\n  ##\nend\n", 12},
+    {"tower: none where the cubes meet", "body t\nlayer 1\n  ##\nlayer 2\n  ##\nend\n", 16},
+    {"ramp: five faces", "body r\nlayer 1\n  UF\nend\n", 9},
+    {"two ramps side by side: one slope", "body r\nlayer 1\n  UF UF\nend\n", 12},
+    {"ramp up to a cube: crease at the top", "body r\nlayer 1\n  ##\n  UF\nend\n", 14},
+    {"two ramps in one plane: no edge between them",
+     "body r\nlayer 1\n  .. ##\n  .. UF\nlayer 2\n  .. UF\n  .. ..\nend\n", 15},
+};
+
+class FeatureEdgesTest : public ::testing::TestWithParam<TFeatureEdgesRow> {};
+
+TEST_P(FeatureEdgesTest, UnitSegments) {
+    const TFeatureEdgesRow& row = GetParam();
+    const auto edges = FeatureEdges(BodyFromText(row.Body));
+    EXPECT_EQ(static_cast<int>(edges.size()), row.UnitSegments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FeatureEdgesTest, ::testing::ValuesIn(FeatureEdgesRows), TRowName{});
+
+TEST(VisibilityTest, EdgesThatAreAndAreNotFeatures) {
+    // Two cubes meeting only along a vertical edge, held together by a layer above.
+    const TBody pinched =
+        BodyFromText("body p\nlayer 1\n  .. ##\n  ## ..\nlayer 2\n  ## ##\n  ## ..\nend\n");
+    const auto pinchedEdges = FeatureEdges(pinched);
+    EXPECT_TRUE(std::binary_search(pinchedEdges.begin(), pinchedEdges.end(),
+                                   TSegment3{{1, 1, 0}, {1, 1, 1}}));
+    // A slope running on across two wedges has no edge where they meet.
+    const TBody ramp = BodyFromText("body r\nlayer 1\n  ##\n  UF\nlayer 2\n  UF\n  ..\nend\n");
+    const auto rampEdges = FeatureEdges(ramp);
+    EXPECT_FALSE(
+        std::binary_search(rampEdges.begin(), rampEdges.end(), TSegment3{{0, 1, 1}, {1, 1, 1}}));
+    EXPECT_TRUE(
+        std::binary_search(rampEdges.begin(), rampEdges.end(), TSegment3{{0, 0, 0}, {0, 1, 1}}));
+}
+
+// Brute-force cross-check of the exact splitting on small random bodies of cubes and wedges.
+TEST(VisibilityTest, AgreesWithSampling) {
+    // The three orthographic views, obliques as the pictures use them, and a skew one.
+    const std::vector<TVector3i> directions{{0, 1, 0},  {0, 0, -1},   {1, 0, 0},  {-1, 2, -1},
+                                            {1, 2, -1}, {-9, 19, -7}, {-3, 5, -2}};
+    int checked = 0;
+    for (const TBody& body : RandomBodies(30)) {
+        const TSamplingOracle oracle(body);
+        const auto edges = FeatureEdges(body);
+        for (const auto& d : directions) {
+            const auto pieces = SplitByVisibility(body, edges, d);
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const auto& piece = pieces[i];
+                // Pieces of one edge tile it and alternate.
+                const bool firstOfEdge = i == 0 || !(pieces[i - 1].Edge == piece.Edge);
+                if (firstOfEdge) {
+                    ASSERT_EQ(piece.T0, TRational(0));
+                } else {
+                    ASSERT_EQ(piece.T0, pieces[i - 1].T1);
+                    ASSERT_NE(piece.Visible, pieces[i - 1].Visible);
+                }
+                const double t0 = static_cast<double>(piece.T0.Num()) / piece.T0.Den();
+                const double t1 = static_cast<double>(piece.T1.Num()) / piece.T1.Den();
+                const double s = t0 + 0.4142 * (t1 - t0);
+                std::array<double, 3> p{};
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = piece.Edge.A[k] + s * (piece.Edge.B[k] - piece.Edge.A[k]);
+                }
+                ASSERT_EQ(oracle.Hidden(p, d), !piece.Visible)
+                    << "direction (" << d[0] << ", " << d[1] << ", " << d[2] << "), edge ("
+                    << piece.Edge.A[0] << " " << piece.Edge.A[1] << " " << piece.Edge.A[2] << ")-("
+                    << piece.Edge.B[0] << " " << piece.Edge.B[1] << " " << piece.Edge.B[2]
+                    << ") at " << s << ", exact says " << (piece.Visible ? "visible" : "hidden")
+                    << " in\n"
+                    << FormatBody(body);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+} // namespace

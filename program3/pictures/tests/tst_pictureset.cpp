@@ -1,17 +1,20 @@
+#include "drawing/geometry/Catalogue.h"
+#include "engine/rules/tests/CaseName.h"
+#include "program3/description/Kubrix3Description.h"
 #include "program3/pictures/Kubrix3PictureSet.h"
 
-#include "drawing/geometry/Catalogue.h"
-#include "program3/description/Kubrix3Description.h"
-
-#include <QTest>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 using kubrix::TExerciseConfig;
 using kubrix::TProgramDescription;
 using kubrix::drawing::CheckPictureSet;
 using kubrix::drawing::TBody;
 using kubrix::drawing::TSetFailure;
+using kubrix::test::TRowName;
 
 namespace {
 
@@ -38,83 +41,80 @@ std::vector<TSetFailure> Failures(const TBreakage& breakage) {
                            kubrix::program3::kRules);
 }
 
-QString Listed(const std::vector<TSetFailure>& failures) {
-    QString text;
+std::string Listed(const std::vector<TSetFailure>& failures) {
+    std::string text;
     for (const TSetFailure& failure : failures) {
-        text += QString::fromStdString(ToString(failure)) + "\n";
+        text += ToString(failure) + "\n";
     }
     return text;
 }
 
-} // namespace
+TEST(Kubrix3PictureSetTest, ShippedSetHoldsEveryRule) {
+    const std::vector<TSetFailure> failures = Failures([](auto&, auto&) {});
+    EXPECT_TRUE(failures.empty()) << Listed(failures);
+}
 
-Q_DECLARE_METATYPE(TBreakage)
+struct TBrokenRow {
+    std::string_view Name;
+    TBreakage Breakage;
+    std::string Picture;
+    std::string Rule;
 
-class Kubrix3PictureSetTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void shippedSetHoldsEveryRule() {
-        const std::vector<TSetFailure> failures = Failures([](auto&, auto&) {});
-        QVERIFY2(failures.empty(), qPrintable(Listed(failures)));
-    }
-
-    void brokenSetNamesPictureAndRule_data() {
-        QTest::addColumn<TBreakage>("breakage");
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<QString>("rule");
-        QTest::newRow("table gives an easy body an Aufriss it lacks")
-            << TBreakage([](auto&, auto& description) {
-                   Window(description, "TKX3GL").Selectors[1].ViewIndexTable[2] = 5;
-               })
-            << "TKX3GL/BR05A"
-            << "acceptance table";
-        QTest::newRow("table moves the lone body of a hard Aufriss")
-            << TBreakage([](auto& bodies, auto& description) {
-                   Window(description, "TKX3GS").Selectors[1].ViewIndexTable[6] = 8;
-                   bodies.push_back(kubrix::drawing::Renamed(Named(bodies, "K3-S-A1"), "K3-S-A9"));
-               })
-            << "TKX3GS/BR08A"
-            << "acceptance table";
-        QTest::newRow("near miss that is a body of the set") << TBreakage([](auto& bodies, auto&) {
-            Named(bodies, "K3-L-A2") = kubrix::drawing::Renamed(Named(bodies, "K3-L03"), "K3-L-A2");
-        }) << "TKX3GL/BR02A"
-                                                             << "decoy";
-        QTest::newRow("near miss changed back into the shared Grundriss")
-            << TBreakage([](auto& bodies, auto&) {
-                   Named(bodies, "K3-S-G5") =
-                       kubrix::drawing::Renamed(Named(bodies, "K3-S11"), "K3-S-G5");
-               })
-            << "TKX3GS/BR05G"
-            << "decoy";
-        QTest::newRow("missing near miss") << TBreakage([](auto& bodies, auto&) {
-            std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-S-G1"; });
-        }) << "K3-S-G1"
-                                           << "catalogue";
-        QTest::newRow("missing body of the set") << TBreakage([](auto& bodies, auto&) {
-            std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-L07"; });
-        }) << "K3-L07"
-                                                 << "catalogue";
-        QTest::newRow("easy body with one cell taken away") << TBreakage([](auto& bodies, auto&) {
-            TBody& body = Named(bodies, "K3-L06");
-            body = kubrix::drawing::WithCell(body, 0, 0, 2, kubrix::drawing::TCell::Empty);
-        }) << "TKX3GL/BR01A"
-                                                            << "acceptance table";
-    }
-
-    void brokenSetNamesPictureAndRule() {
-        QFETCH(TBreakage, breakage);
-        QFETCH(QString, picture);
-        QFETCH(QString, rule);
-        const std::vector<TSetFailure> failures = Failures(breakage);
-        const bool named = std::any_of(failures.begin(), failures.end(), [&](const TSetFailure& f) {
-            return QString::fromStdString(f.Picture) == picture &&
-                   QString::fromStdString(f.Rule) == rule;
-        });
-        QVERIFY2(named,
-                 qPrintable("expected " + picture + ": " + rule + " among\n" + Listed(failures)));
-    }
+    friend void PrintTo(const TBrokenRow& row, std::ostream* os) { *os << row.Name; }
 };
 
-QTEST_GUILESS_MAIN(Kubrix3PictureSetTest)
-#include "tst_pictureset.moc"
+const TBrokenRow BrokenRows[] = {
+    {"table gives an easy body an Aufriss it lacks",
+     [](auto&, auto& description) {
+         Window(description, "TKX3GL").Selectors[1].ViewIndexTable[2] = 5;
+     },
+     "TKX3GL/BR05A", "acceptance table"},
+    {"table moves the lone body of a hard Aufriss",
+     [](auto& bodies, auto& description) {
+         Window(description, "TKX3GS").Selectors[1].ViewIndexTable[6] = 8;
+         bodies.push_back(kubrix::drawing::Renamed(Named(bodies, "K3-S-A1"), "K3-S-A9"));
+     },
+     "TKX3GS/BR08A", "acceptance table"},
+    {"near miss that is a body of the set",
+     [](auto& bodies, auto&) {
+         Named(bodies, "K3-L-A2") = kubrix::drawing::Renamed(Named(bodies, "K3-L03"), "K3-L-A2");
+     },
+     "TKX3GL/BR02A", "decoy"},
+    {"near miss changed back into the shared Grundriss",
+     [](auto& bodies, auto&) {
+         Named(bodies, "K3-S-G5") = kubrix::drawing::Renamed(Named(bodies, "K3-S11"), "K3-S-G5");
+     },
+     "TKX3GS/BR05G", "decoy"},
+    {"missing near miss",
+     [](auto& bodies, auto&) {
+         std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-S-G1"; });
+     },
+     "K3-S-G1", "catalogue"},
+    {"missing body of the set",
+     [](auto& bodies, auto&) {
+         std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-L07"; });
+     },
+     "K3-L07", "catalogue"},
+    {"easy body with one cell taken away",
+     [](auto& bodies, auto&) {
+         TBody& body = Named(bodies, "K3-L06");
+         body = kubrix::drawing::WithCell(body, 0, 0, 2, kubrix::drawing::TCell::Empty);
+     },
+     "TKX3GL/BR01A", "acceptance table"},
+};
+
+class BrokenSetTest : public ::testing::TestWithParam<TBrokenRow> {};
+
+TEST_P(BrokenSetTest, NamesPictureAndRule) {
+    const TBrokenRow& row = GetParam();
+    const std::vector<TSetFailure> failures = Failures(row.Breakage);
+    const bool named = std::any_of(failures.begin(), failures.end(), [&](const TSetFailure& f) {
+        return f.Picture == row.Picture && f.Rule == row.Rule;
+    });
+    EXPECT_TRUE(named) << "expected " << row.Picture << ": " << row.Rule << " among\n"
+                       << Listed(failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenSetTest, ::testing::ValuesIn(BrokenRows), TRowName{});
+
+} // namespace
