@@ -72,7 +72,7 @@ endfunction()
 # kubrix_add_desktop_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...] [TIMEOUT seconds])
 # A Qt Test that runs on an X server of its own with a window manager (scripts/on-desktop):
 # frames, titles, the window manager's close and real exposes, which offscreen has none of.
-# Labelled `desktop`.
+# Labelled `desktop`; never run beside other tests.
 function(kubrix_add_desktop_test)
     cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -81,8 +81,11 @@ function(kubrix_add_desktop_test)
     kubrix_add_executable(${ARG_NAME} MOC SOURCES ${ARG_SOURCES} LINKS Qt6::Test ${ARG_LIBRARIES})
     add_test(NAME ${ARG_NAME}
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop $<TARGET_FILE:${ARG_NAME}>)
+    # Alone: the window manager's timing of exposes and resizes is what these tests watch, and a
+    # busy machine (ctest -j) stretches it past what a desktop does.
     set_tests_properties(${ARG_NAME} PROPERTIES
         LABELS "desktop;${ARG_LABELS}"
-        TIMEOUT ${ARG_TIMEOUT})
+        TIMEOUT ${ARG_TIMEOUT}
+        RUN_SERIAL TRUE)
     kubrix_register_test(${ARG_NAME} "desktop;${ARG_LABELS}")
 endfunction()
