@@ -67,10 +67,6 @@ bool BlackIn(const QImage& image, QRect box) {
     return false;
 }
 
-drawing::TDrawing DrawingOf(const TPictureEntry& entry) {
-    return drawing::DecodeDrawing({entry.Drawing, entry.DrawingSize});
-}
-
 // Which shapes of the drawing cover each picture pixel at scale 1.
 class TCover {
 public:
@@ -302,11 +298,12 @@ private slots:
         int lines = 0;
         for (const TPictureEntry& entry : PicturesOf(program)) {
             const TPictureRef ref{entry.WindowClass, entry.Name};
-            if (entry.Drawing == nullptr) {
+            const std::optional<drawing::TDrawing> drawing = catalogue.Drawing(ref);
+            if (!drawing) {
                 continue; // arrow glyphs: the icon test below
             }
             int measured = 0;
-            const QString fault = Fault(Pixels(*catalogue.Find(ref)), DrawingOf(entry),
+            const QString fault = Fault(Pixels(*catalogue.Find(ref)), *drawing,
                                         Pixels(catalogue.ImageFor(ref, scale_)), scale_, measured);
             QVERIFY2(
                 fault.isEmpty(),
