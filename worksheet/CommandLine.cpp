@@ -1,5 +1,6 @@
 #include "worksheet/CommandLine.h"
 
+#include "shell/font/DesignFont.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/plan/SheetOptions.h"
 #include "worksheet/render/SheetFile.h"
@@ -42,6 +43,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
+    InstallDesignFont();
 
     const TSheet sheet = PlanSheet(options, seed, SheetDate());
     const TSheetPictures pictures;

@@ -1,5 +1,7 @@
 #include "shell/windows/ProgramEntry.h"
 
+#include "shell/font/DesignFont.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -48,6 +50,7 @@ int RunProgram(const char* executable, const TProgramDescription& program,
     char* argv[] = {const_cast<char*>(executable), nullptr};
     QApplication application(argc, argv);
     InstallGermanTranslations(application);
+    InstallDesignFont();
     // Only the menu window ends the program, not the moment it hides behind an exercise.
     QApplication::setQuitOnLastWindowClosed(false);
 
