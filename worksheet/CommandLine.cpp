@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+QtMessageHandler gQtHandler = nullptr;
+
+// Qt looks for a Wayland socket in XDG_RUNTIME_DIR while it starts, even on the offscreen
+// platform, and warns when the variable is unset; a sheet written to a file needs no such folder.
+void WithoutRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        gQtHandler(type, context, message);
+    }
+}
+
 int Fail(const std::string& message) {
     std::cerr << "kubrix-arbeitsblatt: " << message << "\n" << Usage();
     return kUsageStatus;
@@ -42,7 +53,9 @@ int RunCommandLine(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     int qtArgc = 1;
+    gQtHandler = qInstallMessageHandler(WithoutRuntimeDirWarning);
     QGuiApplication application(qtArgc, argv);
+    qInstallMessageHandler(gQtHandler);
     InstallDesignFont();
 
     const TSheet sheet = PlanSheet(options, seed, SheetDate());

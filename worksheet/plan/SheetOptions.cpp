@@ -94,16 +94,22 @@ std::string TaskName(TTaskKind task) {
 
 std::variant<TSheetOptions, TUsageError, THelpRequest>
 ParseCommandLine(std::span<const std::string> args) {
-    if (args.size() == 1 && (args[0] == "--hilfe" || args[0] == "--help")) {
+    // Asked for help, the teacher gets it, whatever else the line holds.
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& arg) { return arg == "--hilfe" || arg == "--help"; })) {
         return THelpRequest{};
     }
+    const auto isOption = [](const std::string& arg) {
+        return std::find(kOptionNames.begin(), kOptionNames.end(), arg) != kOptionNames.end();
+    };
     std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& name = args[i];
-        if (std::find(kOptionNames.begin(), kOptionNames.end(), name) == kOptionNames.end()) {
+        if (!isOption(name)) {
             return TUsageError{"Unbekannte Option " + Quoted(name) + "."};
         }
-        if (i + 1 == args.size()) {
+        // "--programm --aufgabe frontalriss" lacks the program, not an option "frontalriss".
+        if (i + 1 == args.size() || isOption(args[i + 1])) {
             return TUsageError{"Nach " + name + " fehlt der Wert."};
         }
         if (!given.emplace(name, args[i + 1]).second) {

@@ -35,7 +35,8 @@ std::string TaskName(TTaskKind task); // "frontalriss", "normalriss"
 // Reads the arguments after the program's name:
 //   --programm 1|2|3 --aufgabe frontalriss|normalriss --schwierigkeit 1|2 --anzahl N
 //   [--seed S] --ausgabe FILE
-// each once, in any order; or --hilfe alone. The options come back checked (CheckOptions).
+// each once, in any order; --hilfe (or --help) anywhere asks for the usage text. The options
+// come back checked (CheckOptions).
 std::variant<TSheetOptions, TUsageError, THelpRequest>
 ParseCommandLine(std::span<const std::string> args);
 

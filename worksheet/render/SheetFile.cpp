@@ -11,6 +11,10 @@
 #include <QPrinter>
 #include <QTimeZone>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace kubrix::worksheet {
 
 namespace {
@@ -20,6 +24,18 @@ constexpr int kPdfResolution = 1200;
 
 QString Quoted(const QString& text) {
     return QStringLiteral("\u201E%1\u201C").arg(text);
+}
+
+// Longer than the folder's file system takes: QSaveFile would write its temporary file and
+// only fail to rename it, which looks like a write that broke off.
+bool NameTooLong(const QFileInfo& file) {
+#ifdef Q_OS_WIN
+    constexpr qsizetype kNameMax = 255; // UTF-16 code units on NTFS and FAT
+    return file.fileName().size() > kNameMax;
+#else
+    const long nameMax = pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
+    return nameMax > 0 && QFile::encodeName(file.fileName()).size() > nameMax;
+#endif
 }
 
 } // namespace
@@ -55,6 +71,10 @@ QString WriteSheetPdf(const TSheet& sheet, const TSheetPictures& pictures, const
     }
     if (file.isDir()) {
         return QStringLiteral("%1 ist ein Ordner, keine Datei.")
+            .arg(Quoted(QDir::toNativeSeparators(path)));
+    }
+    if (NameTooLong(file)) {
+        return QStringLiteral("Die Datei %1 kann nicht angelegt werden: der Name ist zu lang.")
             .arg(Quoted(QDir::toNativeSeparators(path)));
     }
     const QByteArray pdf = SheetPdf(sheet, pictures);

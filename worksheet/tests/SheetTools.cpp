@@ -76,6 +76,8 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(kFixedEpoch));
+    // As from cron or a bare console: a sheet made there must not come with Qt's chatter.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     if (fileSizeLimit > 0) {
         process.setChildProcessModifier([fileSizeLimit] {

@@ -16,7 +16,8 @@ struct TRun {
     QString Err;
 };
 
-// Runs kubrix-arbeitsblatt with the arguments; SOURCE_DATE_EPOCH fixes the sheet's date.
+// Runs kubrix-arbeitsblatt with the arguments, without XDG_RUNTIME_DIR; SOURCE_DATE_EPOCH fixes
+// the sheet's date.
 // `fileSizeLimit` > 0 lets no file it writes grow beyond that many bytes, as a full disk would.
 TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit = 0);
 

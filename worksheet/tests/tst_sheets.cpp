@@ -143,6 +143,7 @@ private slots:
         const TRun run = RunSheetMaker(Options(program, task, difficulty, count, pdf)
                                        << QStringLiteral("--seed") << QStringLiteral("2025"));
         QCOMPARE(run.Status, 0);
+        QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
 
         const TSheet sheet =
             PlanSheet({program, task, difficulty, count, 2025u, ""}, 2025u, kFixedDate);
@@ -249,32 +250,39 @@ private slots:
     void badOptions_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("usage");
         const QString out = QStringLiteral("blatt.pdf");
         QTest::newRow("unknown program")
             << (QStringList{QStringLiteral("--programm"), QStringLiteral("4")}
                 << Options(1, TTaskKind::Frontalriss, 1, 3, out).mid(2))
-            << QStringLiteral("Unbekanntes Programm");
+            << QStringLiteral("Unbekanntes Programm") << true;
         QStringList task = Options(1, TTaskKind::Frontalriss, 1, 3, out);
         task[3] = QStringLiteral("seitenriss");
-        QTest::newRow("unknown task") << task << QStringLiteral("Unbekannte Aufgabe");
+        QTest::newRow("unknown task") << task << QStringLiteral("Unbekannte Aufgabe") << true;
         QTest::newRow("more bodies than the hard level of Kubrix 2 has")
             << Options(2, TTaskKind::Normalriss, 2, 9, out)
-            << QStringLiteral("Kubrix 2 hat in Schwierigkeit 2 8 Körper");
+            << QStringLiteral("Kubrix 2 hat in Schwierigkeit 2 8 Körper") << true;
         QTest::newRow("folder that does not exist")
             << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("fehlt/blatt.pdf"))
-            << QStringLiteral("Den Ordner");
+            << QStringLiteral("Den Ordner") << false;
         QTest::newRow("folder that is a file")
             << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("datei/blatt.pdf"))
-            << QStringLiteral("Den Ordner");
+            << QStringLiteral("Den Ordner") << false;
         QTest::newRow("output that is a folder")
             << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("ordner"))
-            << QStringLiteral("ist ein Ordner");
+            << QStringLiteral("ist ein Ordner") << false;
+        // Once reported as a write that broke off, though nothing could be created.
+        QTest::newRow("name too long for the file system")
+            << Options(3, TTaskKind::Normalriss, 1, 2,
+                       QString(260, QLatin1Char('x')) + QStringLiteral(".pdf"))
+            << QStringLiteral("kann nicht angelegt werden: der Name ist zu lang") << false;
     }
 
     // Refused with a German message and status 2; nothing is written, no temporary file stays.
     void badOptions() {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
+        QFETCH(bool, usage);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
         QFile file(dir.filePath(QStringLiteral("datei")));
@@ -286,8 +294,7 @@ private slots:
         const TRun run = RunSheetMaker(args);
         QCOMPARE(run.Status, 2);
         QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
-        QVERIFY(run.Err.contains(QStringLiteral("Aufruf: kubrix-arbeitsblatt")) ||
-                run.Err.contains(QStringLiteral("Ordner")));
+        QCOMPARE(run.Err.contains(QStringLiteral("Aufruf: kubrix-arbeitsblatt")), usage);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("datei"), QStringLiteral("ordner")}));
         QVERIFY(QDir(dir.filePath(QStringLiteral("ordner"))).isEmpty());

@@ -66,6 +66,8 @@ std::vector<TBadLine> BadLines() {
         {"unknown option", Args({"--programm", "1", "--farbe", "rot"}),
          "Unbekannte Option \u201E--farbe\u201C."},
         {"option without value", Args({"--programm"}), "Nach --programm fehlt der Wert."},
+        {"value missing before the next option", Args({"--programm", "--aufgabe", "frontalriss"}),
+         "Nach --programm fehlt der Wert."},
         {"option twice", Args({"--programm", "1", "--programm", "2"}),
          "Die Option --programm ist zweimal angegeben."},
     };
@@ -98,7 +100,10 @@ TEST(CommandLine, ReadsEveryOptionInAnyOrder) {
     const auto unseeded = ParseCommandLine(With("--seed", nullptr));
     ASSERT_TRUE(std::holds_alternative<TSheetOptions>(unseeded));
     EXPECT_FALSE(std::get<TSheetOptions>(unseeded).Seed.has_value());
-    EXPECT_TRUE(std::holds_alternative<THelpRequest>(ParseCommandLine(Args({"--hilfe"}))));
+    for (const auto& help :
+         {Args({"--hilfe"}), Args({"--programm", "1", "--hilfe"}), Args({"--farbe", "--help"})}) {
+        EXPECT_TRUE(std::holds_alternative<THelpRequest>(ParseCommandLine(help)));
+    }
 }
 
 struct TLevel {
