@@ -132,10 +132,19 @@ void TestKeyboard::wholeExerciseWithKeysOnly() {
     kubrix.Menu().show();
     QVERIFY(QTest::qWaitForWindowExposed(&kubrix.Menu()));
     QVERIFY(Activate(kubrix.Menu()));
-    // One key at a time: the menu must be open before it is stepped through.
-    for (const QString& key : menuKeys.split(QLatin1Char(' '))) {
+    QTRY_VERIFY(kubrix.Menu().isActiveWindow());
+    // The menu must be open before it is stepped through.
+    QStringList keys = menuKeys.split(QLatin1Char(' '));
+    const QString opener = keys.takeFirst();
+    // An Alt pressed while the window still takes the focus can go astray: pressed again then.
+    for (int attempt = 0; attempt < 4 && QApplication::activePopupWidget() == nullptr; ++attempt) {
+        QVERIFY(Keys(opener));
+        static_cast<void>(
+            QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    }
+    QVERIFY(QApplication::activePopupWidget() != nullptr);
+    for (const QString& key : keys) {
         QVERIFY(Keys(key));
-        QTest::qWait(300);
     }
     TExerciseWindow& window = kubrix.Window(entry);
     QTRY_VERIFY(window.isActiveWindow());
