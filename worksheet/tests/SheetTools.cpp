@@ -7,7 +7,9 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 namespace kubrix::worksheet::test {
 
@@ -80,6 +82,7 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit) {
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     if (fileSizeLimit > 0) {
+#ifdef Q_OS_UNIX
         process.setChildProcessModifier([fileSizeLimit] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
@@ -87,6 +90,9 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit) {
             limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
             setrlimit(RLIMIT_FSIZE, &limit);
         });
+#else
+        return {-1, {}, QStringLiteral("no file-size limit on this system")};
+#endif
     }
     process.start(QStringLiteral(KUBRIX_ARBEITSBLATT), args);
     if (!process.waitForFinished(60000)) {
