@@ -3,7 +3,7 @@
 // clicks at the places its description gives, what the screen shows compared with the pictures
 // the Linux build embeds, a JPEG saved, a worksheet made, and the uninstaller leaving nothing.
 // scripts/check-portable runs it on the desktop stage, KUBRIX_WINDOWS_INSTALLER naming the
-// installer: KUBRIX_WINDOWS_INSTALLER=build/mingw/Kubrix-2.0-Setup.exe scripts/on-desktop
+// installer: KUBRIX_WINDOWS_INSTALLER=build/windows/Kubrix-2.0-Setup.exe scripts/on-desktop
 // build/dev/tests/windows/test_windows_programs
 // KUBRIX_WINDOWS_SHOTS=FOLDER keeps a screenshot of every window met, to look at.
 #include "shell/pictures/PictureCatalog.h"
