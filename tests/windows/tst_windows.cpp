@@ -2,9 +2,9 @@
 // under Wine on the desktop stage, every program started from its Start-menu entry and driven by
 // clicks at the places its description gives, what the screen shows compared with the pictures
 // the Linux build embeds, a JPEG saved, a worksheet made, and the uninstaller leaving nothing.
-// scripts/check-portable runs it on the desktop stage, KUBRIX_WINDOWS_INSTALLER naming the
-// installer: KUBRIX_WINDOWS_INSTALLER=build/windows/Kubrix-2.0-Setup.exe scripts/on-desktop
-// build/dev/tests/windows/test_windows_programs
+// It runs on the desktop stage, KUBRIX_WINDOWS_INSTALLER naming the installer (scripts/package-
+// windows makes it): KUBRIX_WINDOWS_INSTALLER=build/windows/Kubrix-2.0-Setup.exe
+// scripts/on-desktop build/dev/tests/windows/test_windows_programs
 // KUBRIX_WINDOWS_SHOTS=FOLDER keeps a screenshot of every window met, to look at.
 #include "shell/pictures/PictureCatalog.h"
 #include "shell/windows/FamilyLayout.h"
