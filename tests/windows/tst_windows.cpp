@@ -3,7 +3,7 @@
 // clicks at the places its description gives, what the screen shows compared with the pictures
 // the Linux build embeds, a JPEG saved, a worksheet made, and the uninstaller leaving nothing.
 // It runs on the desktop stage, KUBRIX_WINDOWS_INSTALLER naming the installer (scripts/package-
-// windows makes it): KUBRIX_WINDOWS_INSTALLER=build/windows/Kubrix-2.0-Setup.exe
+// windows makes it): KUBRIX_WINDOWS_INSTALLER=build/mingw/Kubrix-2.0-Setup.exe
 // scripts/on-desktop build/dev/tests/windows/test_windows_programs
 // KUBRIX_WINDOWS_SHOTS=FOLDER keeps a screenshot of every window met, to look at.
 #include "shell/pictures/PictureCatalog.h"
