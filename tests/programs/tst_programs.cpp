@@ -32,8 +32,8 @@ class TestPrograms : public QObject {
 private slots:
     void everyControlShowsItsPicture_data() {
         QTest::addColumn<int>("program");
-        for (int program = 1; program <= 3; ++program) {
-            QTest::addRow("Kubrix%d", program) << program;
+        for (const TProgram& program : Programs()) {
+            QTest::addRow("Kubrix%d", program.Number) << program.Number;
         }
     }
 
@@ -45,7 +45,7 @@ private slots:
         TScriptedRandom random;
         TProgramWindows windows(DescriptionOf(program), PicturesOf(program), random, {1024, 768});
         const TPictureCatalog& pictures = windows.Pictures();
-        const QRect client(0, 0, 792, 554);
+        const QRect client(QPoint(), ToQt(kClientArea));
         int checked = 0;
         for (const TMenuEntry entry : kEntries) {
             TExerciseWindow& window = windows.Window(entry);
@@ -91,7 +91,7 @@ private slots:
             window.close();
         }
         QVERIFY(checked > 100);
-        const QImage* start = pictures.Find(DescriptionOf(program).StartPicture);
+        const QImage* start = pictures.Find(DescriptionOf(program).StartPicture.Ref);
         QVERIFY(start != nullptr);
         QCOMPARE(start->size(), QSize(program == 1 ? 456 : 459, 345));
     }

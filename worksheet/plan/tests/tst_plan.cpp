@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Flows, testing::ValuesIn(FlowCases()),
 // stays clear of the border; the axis frame has no vertical axis, so its grid is centred across.
 TEST(Grid, RunsThroughTheFramesAxes) {
     const std::vector<TGridLine> cross =
-        GridLines(drawing::CrossFrame().Drawing(), {290, 290}, 20.0);
+        GridLines(drawing::Frame(drawing::TFrameKind::Cross).Drawing(), {290, 290}, 20.0);
     std::vector<double> xs;
     std::vector<double> ys;
     for (const TGridLine& line : cross) {
@@ -333,7 +333,8 @@ TEST(Grid, RunsThroughTheFramesAxes) {
     EXPECT_EQ(ys.front(), 14.5);
     EXPECT_EQ(ys.back(), 274.5);
 
-    const std::vector<TGridLine> axis = GridLines(drawing::AxisFrame().Drawing(), {290, 290}, 20.0);
+    const std::vector<TGridLine> axis =
+        GridLines(drawing::Frame(drawing::TFrameKind::Axis).Drawing(), {290, 290}, 20.0);
     EXPECT_NE(std::find(axis.begin(), axis.end(), TGridLine{145.0, 1.0, 145.0, 289.0}), axis.end());
     EXPECT_NE(std::find(axis.begin(), axis.end(), TGridLine{1.0, 143.5, 289.0, 143.5}), axis.end());
 }
