@@ -1,5 +1,6 @@
 #include "worksheet/CommandLine.h"
 
+#include "shell/font/DesignFont.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/plan/SheetOptions.h"
 #include "worksheet/render/SheetFile.h"
@@ -55,6 +56,7 @@ int RunCommandLine(int argc, char** argv) {
     gQtHandler = qInstallMessageHandler(WithoutRuntimeDirWarning);
     QGuiApplication application(qtArgc, argv);
     qInstallMessageHandler(gQtHandler);
+    InstallDesignFont();
 
     const TSheet sheet = PlanSheet(options, seed, SheetDate());
     const TSheetPictures pictures;

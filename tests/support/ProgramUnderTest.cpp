@@ -5,9 +5,9 @@
 
 namespace kubrix::test {
 
-TProgramUnderTest::TProgramUnderTest(int program, IRandomSource& random)
+TProgramUnderTest::TProgramUnderTest(int program, IRandomSource& random, bool keyboard)
     : TProgramWindows(DescriptionOf(program), PicturesOf(program), random,
-                      QGuiApplication::primaryScreen()->size()) {}
+                      QGuiApplication::primaryScreen()->size(), keyboard) {}
 
 QString ExecutableOf(int program) {
     return QStringLiteral(KUBRIX_BINARY_DIR "/program%1/kubrix%1").arg(program);

@@ -1,5 +1,6 @@
 #include "worksheet/render/SheetPainter.h"
 
+#include "shell/font/DesignFont.h"
 #include "worksheet/plan/Grid.h"
 
 #include <QFont>
@@ -46,7 +47,7 @@ void AddRuns(QList<QLineF>& lines, const drawing::TShape& line) {
 }
 
 QFont FontFor(TTextStyle style) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(DesignFamily());
     switch (style) {
     case TTextStyle::Title:
         font.setPointSizeF(16);

@@ -1,5 +1,6 @@
 #include "worksheet/window/WorksheetWindow.h"
 
+#include "shell/font/DesignFont.h"
 #include "shell/windows/ProgramEntry.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/render/SheetFile.h"
@@ -218,6 +219,7 @@ void TWorksheetWindow::NewSeed() {
 int RunWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallGermanTranslations(application);
+    InstallDesignFont();
     const TSheetPictures pictures;
     TWorksheetWindow window(pictures);
     window.show();
