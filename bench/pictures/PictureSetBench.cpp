@@ -1,7 +1,7 @@
 // How long the picture-set step takes for the whole Kubrix2 set (catalogue, drawing, every
 // rule, encoding, the generated source), beside writing as many blank BMP files of the same
 // sizes. Usage: kubrix_bench_pictures [CATALOGUE]; build Release for meaningful figures.
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/embed/PictureEmbedder.h"
 #include "drawing/geometry/Catalogue.h"
 #include "program2/pictures/Kubrix2PictureSet.h"

@@ -1,6 +1,6 @@
 #include "drawing/bitmap/ArrowGlyphs.h"
 
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 
 namespace kubrix::drawing {
 

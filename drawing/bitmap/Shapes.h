@@ -21,6 +21,13 @@ struct TPixel {
     bool operator<(const TPixel& o) const { return X != o.X ? X < o.X : Y < o.Y; }
 };
 
+// How many pixels wide and high a picture, a place or a drawing is.
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TSize&) const = default;
+};
+
 // The pixels of a one-pixel line by integer Bresenham, always stepped from the smaller endpoint,
 // so a line gives the same pixels whichever way round it is passed. `plot` gets each pixel and
 // its step from that endpoint (0 there), in order.

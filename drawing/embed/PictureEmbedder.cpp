@@ -107,11 +107,11 @@ std::vector<std::size_t> WriteArrays(std::ostream& out, std::span<const TEmbedde
 void CheckPictures(std::span<const TEmbeddedPicture> pictures) {
     std::set<std::pair<std::string_view, std::string_view>> seen;
     for (const TEmbeddedPicture& picture : pictures) {
-        const std::string where = picture.WindowClass + "/" + picture.Name;
-        if (picture.WindowClass.empty() || picture.Name.empty() || picture.Bmp.empty()) {
+        const std::string where = ToString(picture.Ref);
+        if (picture.Ref.WindowClass.empty() || picture.Ref.Name.empty() || picture.Bmp.empty()) {
             throw std::invalid_argument("picture '" + where + "' lacks a window, name or bytes");
         }
-        if (!seen.insert({picture.WindowClass, picture.Name}).second) {
+        if (!seen.insert({picture.Ref.WindowClass, picture.Ref.Name}).second) {
             throw std::invalid_argument("picture " + where + " is listed twice");
         }
     }
@@ -180,8 +180,8 @@ std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,
             [](const TEmbeddedPicture& picture) -> const auto& { return picture.Drawing; });
         out << "const kubrix::TPictureEntry kEntries[] = {\n";
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            out << "    {" << Literal(pictures[i].WindowClass) << ", " << Literal(pictures[i].Name)
-                << ", kBmp" << bmp[i] << ", sizeof kBmp" << bmp[i];
+            out << "    {" << Literal(pictures[i].Ref.WindowClass) << ", "
+                << Literal(pictures[i].Ref.Name) << ", kBmp" << bmp[i] << ", sizeof kBmp" << bmp[i];
             if (pictures[i].Drawing.empty()) {
                 out << ", nullptr, 0},\n";
             } else {
@@ -219,17 +219,17 @@ void ExportPictures(std::span<const TEmbeddedPicture> pictures, const std::files
     CheckPictures(pictures);
     std::set<std::string> files; // as a case-insensitive file system sees them
     for (const TEmbeddedPicture& picture : pictures) {
-        CheckFileName(picture.WindowClass);
-        CheckFileName(picture.Name);
-        if (!files.insert(AsciiLower(picture.WindowClass + "/" + picture.Name)).second) {
-            throw std::invalid_argument("pictures " + picture.WindowClass + "/" + picture.Name +
+        CheckFileName(picture.Ref.WindowClass);
+        CheckFileName(picture.Ref.Name);
+        if (!files.insert(AsciiLower(ToString(picture.Ref))).second) {
+            throw std::invalid_argument("pictures " + ToString(picture.Ref) +
                                         " and another would share one file");
         }
     }
     for (const TEmbeddedPicture& picture : pictures) {
-        const std::filesystem::path folder = dir / picture.WindowClass;
+        const std::filesystem::path folder = dir / picture.Ref.WindowClass;
         std::filesystem::create_directories(folder);
-        WriteFile(folder / (picture.Name + ".bmp"),
+        WriteFile(folder / (picture.Ref.Name + ".bmp"),
                   reinterpret_cast<const char*>(picture.Bmp.data()), picture.Bmp.size());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/embed/PictureEntry.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -9,21 +11,19 @@
 
 namespace kubrix::drawing {
 
-// One picture of a program: the BMP bytes shown by control `Name` of window `WindowClass`, and
-// the drawing (EncodeDrawing) it is made of, from which it is drawn again at other display
-// scales; no shapes for a picture that is scaled as it is.
+// One picture of a program: the BMP bytes of the picture `Ref`, and the drawing (EncodeDrawing)
+// it is made of, from which it is drawn again at other display scales; no shapes for a picture
+// that is scaled as it is.
 struct TEmbeddedPicture {
-    std::string WindowClass;
-    std::string Name;
+    TPictureRef Ref;
     std::vector<std::uint8_t> Bmp;
     std::vector<std::int16_t> Drawing;
 };
 
 // C++ source that defines `std::span<const kubrix::TPictureEntry> <functionName>()` listing
 // `pictures` in the given order; `functionName` may be qualified ("kubrix::program2::Pictures").
-// The source includes `header`, which declares the function and the aggregate
-// kubrix::TPictureEntry {WindowClass, Name, Bmp, Size, Drawing, DrawingSize} that the program's
-// picture catalogue reads (Drawing nullptr when there are none). Identical arrays are stored once.
+// The source includes `header`, which declares the function (and includes PictureEntry.h).
+// Identical arrays are stored once.
 // The same input gives the same text. Throws std::invalid_argument for an invalid function name, an
 // empty window class or name, or a window class and name given twice.
 std::string EmbeddedSource(std::span<const TEmbeddedPicture> pictures,

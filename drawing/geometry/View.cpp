@@ -72,7 +72,7 @@ TProjection ProjectionFor(const TViewSpec& viewSpec) {
     return {{u, dx, 0}, {0, -dy, -u}, {-dx / g, u / g, -dy / g}};
 }
 
-TPixelSize DrawingSize(const TBody& body, const TViewSpec& viewSpec) {
+TSize DrawingSize(const TBody& body, const TViewSpec& viewSpec) {
     CheckSpec(body, viewSpec);
     const TRect rect = BoxRect(body, ProjectionFor(viewSpec));
     return {rect.Right - rect.Left + 1, rect.Bottom - rect.Top + 1};
@@ -100,7 +100,7 @@ std::vector<TLine2> ViewLines(const TBody& body, const TViewSpec& viewSpec) {
 }
 
 TBitmap RenderView(const TBody& body, const TViewSpec& viewSpec) {
-    const TPixelSize size = DrawingSize(body, viewSpec);
+    const TSize size = DrawingSize(body, viewSpec);
     if (viewSpec.OriginX < 0 || viewSpec.OriginY < 0 ||
         viewSpec.OriginX + size.Width > viewSpec.Width ||
         viewSpec.OriginY + size.Height > viewSpec.Height) {

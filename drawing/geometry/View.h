@@ -50,14 +50,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct TPixelSize {
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const TPixelSize&) const = default;
-};
-
 // Pixels the drawing's box needs (independent of width, height and origin).
-TPixelSize DrawingSize(const TBody& body, const TViewSpec& viewSpec);
+TSize DrawingSize(const TBody& body, const TViewSpec& viewSpec);
 
 // The view as exact lines in picture pixels (origin applied), canonical (see MergeLines).
 std::vector<TLine2> ViewLines(const TBody& body, const TViewSpec& viewSpec);

@@ -8,10 +8,6 @@
 
 namespace kubrix::drawing {
 
-std::string ToString(const TPictureRef& ref) {
-    return ref.WindowClass + "/" + ref.Name;
-}
-
 std::string ToString(const TSetFailure& failure) {
     return failure.Picture + ": " + failure.Rule + ": " + failure.Detail;
 }

@@ -2,8 +2,8 @@
 
 #include "drawing/bitmap/Bitmap.h"
 #include "drawing/bitmap/IndexedImage.h"
+#include "drawing/embed/PictureEntry.h"
 
-#include <compare>
 #include <exception>
 #include <functional>
 #include <string>
@@ -15,14 +15,6 @@ namespace kubrix::drawing {
 // How a picture is stored: the 1-bit view pictures and frames, the 4-bit 32x16 arrow glyphs,
 // the 8-bit start picture.
 enum class TPictureFormat { Mono, Glyph, Start };
-
-// A picture is named by its window class and the name of its picture control.
-struct TPictureRef {
-    std::string WindowClass;
-    std::string Name;
-    auto operator<=>(const TPictureRef&) const = default;
-};
-std::string ToString(const TPictureRef& ref); // "TKX2GL/BR01A"
 
 // What the set requires of one picture. Pictures of one strip (a non-empty `Strip`) are shown
 // one after the other as candidates and must differ clearly. Where the bodies of a strip may

@@ -1,6 +1,6 @@
 #include "drawing/pictureset/SetRules.h"
 
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,40 +15,6 @@ namespace {
 
 std::string SizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
-}
-
-std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-// What the written file says of itself, as far as the rules need it.
-struct TBmpHeader {
-    std::uint32_t FileSize = 0;
-    std::uint32_t PixelOffset = 0;
-    int Width = 0;
-    int Height = 0;
-    int BitsPerPixel = 0;
-    std::uint32_t Compression = 0;
-};
-
-std::optional<TBmpHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || ReadU32(bytes, 14) != 40) {
-        return std::nullopt;
-    }
-    TBmpHeader header;
-    header.FileSize = ReadU32(bytes, 2);
-    header.PixelOffset = ReadU32(bytes, 10);
-    header.Width = static_cast<std::int32_t>(ReadU32(bytes, 18));
-    header.Height = static_cast<std::int32_t>(ReadU32(bytes, 22));
-    header.BitsPerPixel = ReadU16(bytes, 28);
-    header.Compression = ReadU32(bytes, 30);
-    return header;
 }
 
 struct TFormatRule {
@@ -69,35 +35,25 @@ TFormatRule RuleFor(TPictureFormat format) {
     return {"unknown", 0, 0};
 }
 
-struct TRgb8 {
-    std::uint8_t R, G, B;
-    bool operator==(const TRgb8&) const = default;
-};
-
-TRgb8 PaletteEntry(std::span<const std::uint8_t> bytes, std::size_t index) {
-    const std::size_t at = 54 + 4 * index;
-    return {bytes[at + 2], bytes[at + 1], bytes[at]};
-}
-
 // The colour of the bottom-left pixel, the first pixel of the first stored row; none when its
 // index lies outside the palette.
-std::optional<TRgb8> BottomLeftColour(std::span<const std::uint8_t> bytes, const TBmpHeader& header,
-                                      int paletteEntries) {
+std::optional<TRgb> BottomLeftColour(std::span<const std::uint8_t> bytes, const TBmpHeader& header,
+                                     const std::vector<TRgb>& palette) {
     const std::uint8_t first = bytes[header.PixelOffset];
     const int index = header.BitsPerPixel == 1   ? first >> 7
                       : header.BitsPerPixel == 4 ? first >> 4
                                                  : first;
-    if (index >= paletteEntries) {
+    if (index >= static_cast<int>(palette.size())) {
         return std::nullopt;
     }
-    return PaletteEntry(bytes, static_cast<std::size_t>(index));
+    return palette[static_cast<std::size_t>(index)];
 }
 
 // Size and format of one written picture; empty when both hold.
 std::vector<TSetFailure> CheckFile(const TPictureSlot& slot, std::span<const std::uint8_t> bytes) {
     const std::string name = ToString(slot.Ref);
     const TFormatRule rule = RuleFor(slot.Format);
-    const auto header = ReadHeader(bytes);
+    const auto header = ReadBmpHeader(bytes);
     if (!header) {
         return {{name, "format", "not a Windows bitmap with a 40-byte information header"}};
     }
@@ -114,6 +70,7 @@ std::vector<TSetFailure> CheckFile(const TPictureSlot& slot, std::span<const std
     const std::size_t paletteEnd = 54 + 4 * static_cast<std::size_t>(rule.PaletteEntries);
     const std::size_t expectedSize =
         paletteEnd + rowBytes * static_cast<std::size_t>(std::max(header->Height, 0));
+    const std::vector<TRgb> palette = ReadBmpPalette(bytes, *header);
     std::string wrong;
     if (header->BitsPerPixel != rule.BitsPerPixel || header->Compression != 0) {
         wrong = std::to_string(header->BitsPerPixel) + " bits per pixel" +
@@ -126,14 +83,13 @@ std::vector<TSetFailure> CheckFile(const TPictureSlot& slot, std::span<const std
                 std::to_string(header->PixelOffset) + " (a " + std::to_string(paletteEnd) +
                 "-byte header and " + std::to_string(expectedSize) + " bytes expected)";
     } else if (slot.Format == TPictureFormat::Mono &&
-               (PaletteEntry(bytes, 0) != TRgb8{0, 0, 0} ||
-                PaletteEntry(bytes, 1) != TRgb8{255, 255, 255})) {
+               palette != std::vector<TRgb>{{0, 0, 0}, {255, 255, 255}}) {
         wrong = "palette is not black, white";
     } else if (slot.Format == TPictureFormat::Glyph &&
-               BottomLeftColour(bytes, *header, rule.PaletteEntries) != TRgb8{128, 128, 0}) {
+               BottomLeftColour(bytes, *header, palette) != TRgb{128, 128, 0}) {
         wrong = "bottom-left pixel (the transparent key) is not olive";
     } else if (slot.Format == TPictureFormat::Start &&
-               BottomLeftColour(bytes, *header, rule.PaletteEntries) != TRgb8{255, 255, 255}) {
+               BottomLeftColour(bytes, *header, palette) != TRgb{255, 255, 255}) {
         wrong = "bottom-left pixel (the transparent key) is not white";
     }
     if (!wrong.empty()) {
@@ -290,7 +246,7 @@ std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set) {
     std::vector<TEmbeddedPicture> encoded;
     encoded.reserve(set.Pictures().size());
     for (const TPicture& picture : set.Pictures()) {
-        TEmbeddedPicture out{picture.Slot.Ref.WindowClass, picture.Slot.Ref.Name, {}, {}};
+        TEmbeddedPicture out{picture.Slot.Ref, {}, {}};
         if (const TBitmap* bitmap = MonoImage(picture)) {
             out.Bmp = WriteBmp1(*bitmap);
             out.Drawing = EncodeDrawing(bitmap->Drawing());

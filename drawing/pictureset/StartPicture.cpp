@@ -1,6 +1,6 @@
 #include "drawing/pictureset/StartPicture.h"
 
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/geometry/FeatureEdges.h"
 #include "drawing/geometry/View.h"
 

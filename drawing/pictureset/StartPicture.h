@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/bitmap/IndexedImage.h"
 #include "drawing/geometry/Body.h"
 #include "drawing/geometry/Raster.h"

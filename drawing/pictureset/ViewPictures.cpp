@@ -16,7 +16,7 @@ std::string SizeText(int width, int height) {
 } // namespace
 
 TBitmap FittedView(const TBody& body, TViewSpec viewSpec) {
-    const TPixelSize drawing = DrawingSize(body, viewSpec);
+    const TSize drawing = DrawingSize(body, viewSpec);
     const int spareX = viewSpec.Width - drawing.Width;
     const int spareY = viewSpec.Height - drawing.Height;
     if (spareX < 0 || spareY < 0 || spareX > 1 || spareY > 1) {
@@ -32,7 +32,7 @@ TBitmap FittedView(const TBody& body, TViewSpec viewSpec) {
 }
 
 TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset) {
-    const TPixelSize drawing = DrawingSize(body, viewSpec);
+    const TSize drawing = DrawingSize(body, viewSpec);
     if (drawing.Width > viewSpec.Width - 2 * inset ||
         drawing.Height > viewSpec.Height - 2 * inset) {
         throw TViewError("body " + body.Name + ": drawing of " +

@@ -24,13 +24,12 @@ TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset);
 
 // The start picture under `ref`: the title spelled in cubes above the named bodies of the
 // catalogue. A name the catalogue lacks is a failure of the set.
-// The arrow glyphs of a program's buttons: for each glyph (anything with Picture.WindowClass,
-// Picture.Name and Direction) the left or right 32 x 16 glyph under that picture's name.
+// The arrow glyphs of a program's buttons: for each glyph (anything with a Picture and a
+// Direction) the left or right 32 x 16 glyph under that picture's name.
 template <class TGlyphs> void AddArrowGlyphs(TPictureSet& set, const TGlyphs& glyphs) {
     for (const auto& glyph : glyphs) {
-        set.Add(
-            {{glyph.Picture.WindowClass, glyph.Picture.Name}, TPictureFormat::Glyph, 32, 16, ""},
-            glyph.Direction == TDirection::Left ? LeftArrowGlyph() : RightArrowGlyph());
+        set.Add({glyph.Picture, TPictureFormat::Glyph, 32, 16, ""},
+                glyph.Direction == TDirection::Left ? LeftArrowGlyph() : RightArrowGlyph());
     }
 }
 

@@ -1,7 +1,7 @@
 // Draws one program icon as a PNG file: kubrix_icon_tool MARK SIZE FILE
 // (MARK 1 to 3 or A, SIZE in pixels). The picture is drawing/'s ProgramIcon; QtGui only writes the
 // file, in the icon's own palette with white, the key, transparent.
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/pictureset/StartPicture.h"
 
 #include <QImage>

@@ -201,9 +201,8 @@ TPictureSet BuildKubrix1Set(const std::vector<TBody>& bodies, const TIndexRows& 
         }
     }
     drawing::AddArrowGlyphs(set, ArrowGlyphs(description));
-    drawing::AddStartPicture(set,
-                             {description.StartPicture.WindowClass, description.StartPicture.Name},
-                             bodies, kStartBodies, 456, 345, "KUBRIX 1");
+    drawing::AddStartPicture(set, description.StartPicture, bodies, kStartBodies, 456, 345,
+                             "KUBRIX 1");
     return set;
 }
 

@@ -178,9 +178,8 @@ TPictureSet BuildKubrix2PictureSet(const std::vector<TBody>& catalogue) {
     }
     const TProgramDescription& description = Kubrix2Description();
     drawing::AddArrowGlyphs(set, ArrowGlyphs(description));
-    drawing::AddStartPicture(set,
-                             {description.StartPicture.WindowClass, description.StartPicture.Name},
-                             catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 2");
+    drawing::AddStartPicture(set, description.StartPicture, catalogue, kStartBodies, kStartWidth,
+                             kStartHeight, "KUBRIX 2");
     return set;
 }
 

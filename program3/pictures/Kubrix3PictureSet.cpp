@@ -20,7 +20,6 @@ namespace {
 using drawing::TBitmap;
 using drawing::TBody;
 using drawing::TPictureFormat;
-using drawing::TPictureRef;
 using drawing::TPictureSet;
 using drawing::TViewSpec;
 
@@ -215,7 +214,7 @@ private:
         try {
             return CandidateView(body, layout, SizeOf(normalWindow_, ref.Name));
         } catch (const std::exception& error) {
-            set_.Fail({drawing::ToString(ref), "body extents", error.what()});
+            set_.Fail({ToString(ref), "body extents", error.what()});
             return std::nullopt;
         }
     }
@@ -267,7 +266,7 @@ private:
             }
             const std::optional<TBitmap> view = ViewOf(*body, layout, ref);
             if (view && *view != picture) {
-                set_.Fail({drawing::ToString(ref), "acceptance table",
+                set_.Fail({ToString(ref), "acceptance table",
                            "accepted for body " + std::to_string(k) + ", but the " + label +
                                " of " + body->Name + " differs from it"});
             }
@@ -284,7 +283,7 @@ private:
             }
             const std::optional<TBitmap> view = ViewOf(*body, layout, ref);
             if (view && *view == picture) {
-                set_.Fail({drawing::ToString(ref), "decoy",
+                set_.Fail({ToString(ref), "decoy",
                            "accepted for no body, but it is the " + label + " of body " +
                                std::to_string(k) + " (" + body->Name + ")"});
             }
@@ -365,9 +364,8 @@ TPictureSet BuildKubrix3PictureSet(const std::vector<TBody>& catalogue,
         TLevelBuilder(set, byName, level, *normal, *frontal).Build();
     }
     drawing::AddArrowGlyphs(set, ArrowGlyphs(description));
-    drawing::AddStartPicture(set,
-                             {description.StartPicture.WindowClass, description.StartPicture.Name},
-                             catalogue, kStartBodies, kStartWidth, kStartHeight, "KUBRIX 3");
+    drawing::AddStartPicture(set, description.StartPicture, catalogue, kStartBodies, kStartWidth,
+                             kStartHeight, "KUBRIX 3");
     return set;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pictures/PictureCatalog.h"
+#include "drawing/embed/PictureEntry.h"
 
 #include <span>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/bitmap/Shapes.h"
+#include "drawing/embed/PictureEntry.h"
 #include "engine/rules/ExerciseConfig.h"
 #include "engine/rules/ExerciseState.h"
 #include "engine/rules/ViewKind.h"
@@ -24,11 +26,7 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
-struct TSize {
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const TSize&) const = default;
-};
+using drawing::TSize;
 
 struct TRect {
     int Left = 0;
@@ -36,13 +34,6 @@ struct TRect {
     int Width = 0;
     int Height = 0;
     bool operator==(const TRect&) const = default;
-};
-
-// A picture, named by the window class it belongs to and the name of its picture control.
-struct TPictureRef {
-    std::string WindowClass;
-    std::string Name;
-    auto operator<=>(const TPictureRef&) const = default;
 };
 
 // The two layout families of the exercise windows: given views left and one Frontalriss strip

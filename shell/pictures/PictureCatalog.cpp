@@ -1,5 +1,6 @@
 #include "shell/pictures/PictureCatalog.h"
 
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/bitmap/IndexedImage.h"
 
 #include <algorithm>
@@ -19,49 +20,27 @@ QString Key(const TPictureRef& ref) {
     return Key(QString::fromStdString(ref.WindowClass), QString::fromStdString(ref.Name));
 }
 
-// A BMP file's header names the file's size in bytes 2 to 5, little-endian.
+std::span<const std::uint8_t> Bytes(const TPictureEntry& entry) {
+    return {entry.Bmp, entry.Size};
+}
+
+// The headers of a BMP file of exactly the entry's size.
 bool LooksLikeBmp(const TPictureEntry& entry) {
-    if (entry.Size < 14 || entry.Bmp[0] != 'B' || entry.Bmp[1] != 'M') {
-        return false;
-    }
-    std::size_t size = 0;
-    for (int i = 5; i >= 2; --i) {
-        size = size << 8 | entry.Bmp[i];
-    }
-    return size == entry.Size;
+    const auto header = drawing::ReadBmpHeader(Bytes(entry));
+    return header && header->FileSize == entry.Size;
 }
 
 std::string Where(const TPictureEntry& entry) {
     return std::string(entry.WindowClass) + "/" + entry.Name;
 }
 
-std::uint32_t LittleEndian(const unsigned char* bytes, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | bytes[i];
-    }
-    return value;
-}
-
-// The colour table after the information header: blue, green, red and a reserved byte per
-// colour, as many as the header says are used (none said: all that the bit depth can index).
+// The colour table of the file, as far as its headers describe one.
 QList<QRgb> FilePalette(const TPictureEntry& entry) {
-    constexpr std::size_t kFileHeader = 14;
-    constexpr std::size_t kBitCountAt = kFileHeader + 14;
-    constexpr std::size_t kColoursUsedAt = kFileHeader + 32;
-    if (entry.Size < kColoursUsedAt + 4) {
-        return {};
-    }
-    const std::size_t infoSize = LittleEndian(entry.Bmp + kFileHeader, 4);
-    const std::uint32_t bits = LittleEndian(entry.Bmp + kBitCountAt, 2);
-    std::size_t colours = LittleEndian(entry.Bmp + kColoursUsedAt, 4);
-    if (colours == 0 && bits <= 8) {
-        colours = std::size_t{1} << bits;
-    }
     QList<QRgb> palette;
-    for (std::size_t at = kFileHeader + infoSize, i = 0; i < colours && at + 4 <= entry.Size;
-         ++i, at += 4) {
-        palette.append(qRgb(entry.Bmp[at + 2], entry.Bmp[at + 1], entry.Bmp[at]));
+    if (const auto header = drawing::ReadBmpHeader(Bytes(entry))) {
+        for (const drawing::TRgb& colour : drawing::ReadBmpPalette(Bytes(entry), *header)) {
+            palette.append(qRgb(colour.R, colour.G, colour.B));
+        }
     }
     return palette;
 }

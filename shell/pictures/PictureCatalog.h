@@ -1,30 +1,16 @@
 #pragma once
 
 #include "drawing/bitmap/Shapes.h"
-#include "shell/description/ProgramDescription.h"
+#include "drawing/embed/PictureEntry.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 
 namespace kubrix {
-
-// One picture as the build embeds it: the BMP file's bytes under a window class and name, and
-// the drawing it is made of (kubrix::drawing::EncodeDrawing), none for a picture scaled as
-// it is. Identical pictures share their arrays.
-struct TPictureEntry {
-    const char* WindowClass;
-    const char* Name;
-    const unsigned char* Bmp;
-    std::size_t Size;
-    const std::int16_t* Drawing = nullptr;
-    std::size_t DrawingSize = 0;
-};
 
 // Every picture of one program. A picture is decoded when it is first asked for: a program
 // shows few of its pictures soon after start.

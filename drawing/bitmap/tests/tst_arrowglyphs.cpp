@@ -1,5 +1,5 @@
 #include "drawing/bitmap/ArrowGlyphs.h"
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 
 #include <gtest/gtest.h>
 

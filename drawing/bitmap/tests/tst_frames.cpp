@@ -1,4 +1,4 @@
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/bitmap/Frames.h"
 #include "drawing/bitmap/tests/BmpBytes.h"
 #include "engine/rules/tests/CaseName.h"

@@ -1,7 +1,7 @@
 #include "drawing/embed/tests/TestPictureSet.h"
 
 #include "drawing/bitmap/ArrowGlyphs.h"
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/bitmap/Frames.h"
 
 using namespace kubrix::drawing;
@@ -11,13 +11,13 @@ std::vector<TEmbeddedPicture> TestPictureSet() {
     const auto axisLines = EncodeDrawing(AxisFrame().Drawing());
     const auto left = WriteBmp4(LeftArrowGlyph());
     return {
-        {"TfrmKX1Fr", "Rahmen1", axis, axisLines},
-        {"TfrmKX1Fr", "Rahmen2", WriteBmp1(PlainFrame()), EncodeDrawing(PlainFrame().Drawing())},
-        {"TfrmKX1Gr", "Rahmen2", axis, axisLines},
-        {"TKX2GL", "Leer", WriteBmp1(CrossFrame()), EncodeDrawing(CrossFrame().Drawing())},
-        {"TKX2GL", "btnLinks1", left, {}},
-        {"TKX2GL", "btnRechts1", WriteBmp4(RightArrowGlyph()), {}},
-        {"TKX2GL", "btnLinks2", left, {}},
-        {"Fenster \"ß\"\\?\?=", "Bild\n1", WriteBmp1(TBitmap(3, 1)), {}},
+        {{"TfrmKX1Fr", "Rahmen1"}, axis, axisLines},
+        {{"TfrmKX1Fr", "Rahmen2"}, WriteBmp1(PlainFrame()), EncodeDrawing(PlainFrame().Drawing())},
+        {{"TfrmKX1Gr", "Rahmen2"}, axis, axisLines},
+        {{"TKX2GL", "Leer"}, WriteBmp1(CrossFrame()), EncodeDrawing(CrossFrame().Drawing())},
+        {{"TKX2GL", "btnLinks1"}, left, {}},
+        {{"TKX2GL", "btnRechts1"}, WriteBmp4(RightArrowGlyph()), {}},
+        {{"TKX2GL", "btnLinks2"}, left, {}},
+        {{"Fenster \"ß\"\\?\?=", "Bild\n1"}, WriteBmp1(TBitmap(3, 1)), {}},
     };
 }

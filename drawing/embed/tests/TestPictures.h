@@ -1,20 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "drawing/embed/PictureEntry.h"
+
 #include <span>
 
 namespace kubrix {
-
-// The entry a program's picture catalogue declares, for the generated test sources.
-struct TPictureEntry {
-    const char* WindowClass;
-    const char* Name;
-    const unsigned char* Bmp;
-    std::size_t Size;
-    const std::int16_t* Drawing;
-    std::size_t DrawingSize;
-};
 
 namespace test {
 std::span<const TPictureEntry> Pictures();

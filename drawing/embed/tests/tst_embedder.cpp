@@ -23,7 +23,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 }
 
 TEmbeddedPicture Picture(std::string window, std::string name) {
-    return {std::move(window), std::move(name), {1, 2, 3}, {}};
+    return {{std::move(window), std::move(name)}, {1, 2, 3}, {}};
 }
 
 TEST(EmbedTest, GeneratedSourceListsEveryPictureInOrder) {
@@ -31,8 +31,8 @@ TEST(EmbedTest, GeneratedSourceListsEveryPictureInOrder) {
     const auto entries = kubrix::test::Pictures();
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_STREQ(entries[i].WindowClass, expected[i].WindowClass.c_str());
-        EXPECT_STREQ(entries[i].Name, expected[i].Name.c_str());
+        EXPECT_STREQ(entries[i].WindowClass, expected[i].Ref.WindowClass.c_str());
+        EXPECT_STREQ(entries[i].Name, expected[i].Ref.Name.c_str());
         EXPECT_EQ(std::vector<std::uint8_t>(entries[i].Bmp, entries[i].Bmp + entries[i].Size),
                   expected[i].Bmp);
         EXPECT_EQ(std::vector<std::int16_t>(entries[i].Drawing,
@@ -81,7 +81,7 @@ std::vector<TInvalidRow> InvalidRows() {
         {"empty namespace part", one, "a::::F"},
         {"empty window", {Picture("", "P")}, "F"},
         {"empty name", {Picture("W", "")}, "F"},
-        {"no bytes", {TEmbeddedPicture{"W", "P", {}, {}}}, "F"},
+        {"no bytes", {TEmbeddedPicture{{"W", "P"}, {}, {}}}, "F"},
         {"same window and name twice",
          {Picture("W", "P"), Picture("W", "Q"), Picture("W", "P")},
          "F"},
@@ -104,11 +104,12 @@ TEST(EmbedTest, ExportWritesEveryPicture) {
     const TTempFolder dir;
     auto pictures = TestPictureSet();
     pictures.pop_back(); // its names are no file names
-    pictures.push_back({"COM10", "Console", {'\n', '\r', '\n', 0x1A, 'x', '\n'}, {}});
+    pictures.push_back({{"COM10", "Console"}, {'\n', '\r', '\n', 0x1A, 'x', '\n'}, {}});
     ExportPictures(pictures, dir.Path());
     for (const TEmbeddedPicture& picture : pictures) {
-        EXPECT_EQ(ReadFile(dir.Path() / picture.WindowClass / (picture.Name + ".bmp")), picture.Bmp)
-            << picture.WindowClass << "/" << picture.Name;
+        EXPECT_EQ(ReadFile(dir.Path() / picture.Ref.WindowClass / (picture.Ref.Name + ".bmp")),
+                  picture.Bmp)
+            << ToString(picture.Ref);
     }
 }
 

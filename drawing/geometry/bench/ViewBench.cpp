@@ -74,7 +74,7 @@ int main() {
     for (TViewKind kind : {TViewKind::vkAufriss, TViewKind::vkGrundriss, TViewKind::vkKreuzriss,
                            TViewKind::vkFrontalriss}) {
         TViewSpec viewSpec{kind, kUnitPx, 9, 7, 0, 0, 1, 1};
-        const TPixelSize size = DrawingSize(body, viewSpec);
+        const TSize size = DrawingSize(body, viewSpec);
         viewSpec.Width = size.Width + 2;
         viewSpec.Height = size.Height + 2;
         specs.push_back(viewSpec);

@@ -139,7 +139,7 @@ TEST_P(DrawingSizeTest, DrawingTouchesEveryBorder) {
         }
     }
     TViewSpec viewSpec = ViewSpecFor(row.Kind, 19, row.Dx, 7);
-    EXPECT_EQ(DrawingSize(body, viewSpec), (TPixelSize{row.Width, row.Height}));
+    EXPECT_EQ(DrawingSize(body, viewSpec), (TSize{row.Width, row.Height}));
     viewSpec.Width = row.Width;
     viewSpec.Height = row.Height;
     const TBitmap bitmap = RenderView(body, viewSpec);

@@ -1,7 +1,7 @@
 // Qt's BMP decoder, a reader independent of the writers, sees every pixel as the writers mean it.
 // Linked with Qt, so it stays out of the build without Qt; the writers' bytes are pinned there by
 // test_bitmap_bmpwriter.
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/pictureset/StartPicture.h"
 #include "drawing/pictureset/tests/StartPictureBodies.h"
 

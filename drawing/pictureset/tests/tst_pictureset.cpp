@@ -1,4 +1,4 @@
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/bitmap/Frames.h"
 #include "drawing/embed/tests/TempFolder.h"
 #include "drawing/geometry/Catalogue.h"

@@ -1,4 +1,4 @@
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "drawing/pictureset/StartPicture.h"
 #include "drawing/pictureset/tests/StartPictureBodies.h"
 #include "engine/rules/tests/CaseName.h"

@@ -1,5 +1,5 @@
 #include "drawing/bitmap/ArrowGlyphs.h"
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 #include "shell/pictures/PictureCatalog.h"
 #include "shell/pictures/TransparentKey.h"
 
@@ -143,10 +143,13 @@ private slots:
         const std::vector<TPictureEntry> unreadable{{"TKX2FL", "BL01", junk, sizeof junk}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPictureCatalog{unreadable});
 
-        // A header that fits but pixels that do not: found out when the picture is first shown.
-        const unsigned char truncated[14] = {'B', 'M', 14};
+        // Headers that fit but pixels that do not: found out when the picture is first shown.
+        std::vector<std::uint8_t> truncated = WriteBmp1(TBitmap(100, 100));
+        truncated.resize(62);
+        truncated[2] = 62;
+        truncated[3] = 0;
         const TPictureCatalog catalog(
-            std::vector<TPictureEntry>{{"TKX2FL", "BL01", truncated, sizeof truncated}});
+            std::vector<TPictureEntry>{{"TKX2FL", "BL01", truncated.data(), truncated.size()}});
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, catalog.Find(Ref("TKX2FL", "BL01")));
 
         std::vector<TPictureEntry> twice = fixture.Entries;

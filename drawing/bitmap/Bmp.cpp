@@ -1,4 +1,4 @@
-#include "drawing/bitmap/BmpWriter.h"
+#include "drawing/bitmap/Bmp.h"
 
 #include <cmath>
 #include <span>
@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
+
+std::uint32_t Get(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    }
+    return value;
+}
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -156,6 +164,35 @@ std::vector<std::uint8_t> WriteBmp8(const TIndexedImage& image) {
     AppendRows(out, image.Width(), image.Height(), 8, CubePalette().size(),
                [&](int x, int y) { return image.At(x, y); });
     return out;
+}
+
+std::optional<TBmpHeader> ReadBmpHeader(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M' ||
+        Get(bytes, kFileHeaderSize, 4) != kInfoHeaderSize) {
+        return std::nullopt;
+    }
+    TBmpHeader header;
+    header.FileSize = Get(bytes, 2, 4);
+    header.PixelOffset = Get(bytes, 10, 4);
+    header.Width = static_cast<std::int32_t>(Get(bytes, 18, 4));
+    header.Height = static_cast<std::int32_t>(Get(bytes, 22, 4));
+    header.BitsPerPixel = static_cast<int>(Get(bytes, 28, 2));
+    header.Compression = Get(bytes, 30, 4);
+    header.ColoursUsed = Get(bytes, 46, 4);
+    return header;
+}
+
+std::vector<TRgb> ReadBmpPalette(std::span<const std::uint8_t> bytes, const TBmpHeader& header) {
+    std::size_t colours = header.ColoursUsed;
+    if (colours == 0 && header.BitsPerPixel >= 1 && header.BitsPerPixel <= 8) {
+        colours = std::size_t{1} << header.BitsPerPixel;
+    }
+    std::vector<TRgb> palette;
+    for (std::size_t at = kFileHeaderSize + kInfoHeaderSize;
+         palette.size() < colours && at + 4 <= bytes.size(); at += 4) {
+        palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
+    }
+    return palette;
 }
 
 } // namespace kubrix::drawing

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace kubrix::drawing {
@@ -54,5 +56,25 @@ std::vector<std::uint8_t> WriteBmp1(const TBitmap& bitmap);
 std::vector<std::uint8_t> WriteBmp4(const TIndexedImage& image);
 // 8 bits per pixel with CubePalette().
 std::vector<std::uint8_t> WriteBmp8(const TIndexedImage& image);
+
+// What the headers of a Windows bitmap file say of it.
+struct TBmpHeader {
+    std::uint32_t FileSize = 0;
+    std::uint32_t PixelOffset = 0;
+    int Width = 0;
+    int Height = 0; // negative: rows stored top-down
+    int BitsPerPixel = 0;
+    std::uint32_t Compression = 0;
+    std::uint32_t ColoursUsed = 0; // 0: as many as the bit depth can index
+};
+
+// The headers of a file with the 40-byte information header that the writers above write; none
+// for bytes that are shorter, carry another magic or another information header. The fields are
+// as the file says, checked against nothing else.
+std::optional<TBmpHeader> ReadBmpHeader(std::span<const std::uint8_t> bytes);
+
+// The colour table after the headers, in the file's order: ColoursUsed entries (none said: all
+// that a depth of up to 8 bits can index), as far as the bytes hold them.
+std::vector<TRgb> ReadBmpPalette(std::span<const std::uint8_t> bytes, const TBmpHeader& header);
 
 } // namespace kubrix::drawing
