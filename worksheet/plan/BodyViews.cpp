@@ -64,7 +64,7 @@ TBodyView DrawView(const drawing::TBody& body, TViewKind kind, const TLevelDrawi
             }
         }
     }
-    const drawing::TPixelSize size = drawing::DrawingSize(cropped, spec);
+    const auto size = drawing::DrawingSize(cropped, spec);
     return {
         drawing::ViewLines(cropped, spec), spec.UnitPx, left, top, size.Width - 1, size.Height - 1};
 }

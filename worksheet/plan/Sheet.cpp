@@ -94,27 +94,35 @@ void AddNumber(TPage& page, const TTask& task, bool points, double left, double 
     }
 }
 
+// The given views left, the choices right of them: in one row where they fit the page's width,
+// else in two.
 TContentBox FrontalrissTaskBox(const TTask& task, double edge, bool points) {
     const TPanel& choice = task.Choices.front();
     const double cellWidth = choice.Width * edge;
     const double cellHeight = kChoiceCaption + choice.Height * edge;
     const double choicesLeft = kNumberColumn + task.Given.Width * edge + kGap;
-    return {{choicesLeft + 2 * cellWidth + kChoiceGap,
-             std::max(HeightOf(task.Given, edge), 2 * cellHeight + kChoiceGap)},
-            [&task, edge, points, cellWidth, cellHeight, choicesLeft](TPage& page, double left,
-                                                                      double top) {
-                AddNumber(page, task, points, left, top);
-                PlacePanel(page, task.Given, left + kNumberColumn, top + BandAbove(task.Given),
-                           edge);
-                for (std::size_t i = 0; i < task.Choices.size(); ++i) {
-                    const double x =
-                        left + choicesLeft + static_cast<double>(i % 2) * (cellWidth + kChoiceGap);
-                    const double y = top + static_cast<double>(i / 2) * (cellHeight + kChoiceGap);
-                    AddText(page, ChoiceText(i + 1), {x, y, cellWidth, kChoiceCaption},
-                            TTextStyle::Number, TTextAlign::Centre);
-                    PlacePanel(page, task.Choices[i], x, y + kChoiceCaption, edge);
-                }
-            }};
+    const auto widthWith = [&](std::size_t columns) {
+        return choicesLeft + double(columns) * cellWidth + double(columns - 1) * kChoiceGap;
+    };
+    const std::size_t columns =
+        widthWith(task.Choices.size()) <= kTextWidth ? task.Choices.size() : 2;
+    const std::size_t rows = (task.Choices.size() + columns - 1) / columns;
+    return {
+        {widthWith(columns), std::max(HeightOf(task.Given, edge),
+                                      double(rows) * cellHeight + double(rows - 1) * kChoiceGap)},
+        [&task, edge, points, cellWidth, cellHeight, choicesLeft, columns](TPage& page, double left,
+                                                                           double top) {
+            AddNumber(page, task, points, left, top);
+            PlacePanel(page, task.Given, left + kNumberColumn, top + BandAbove(task.Given), edge);
+            for (std::size_t i = 0; i < task.Choices.size(); ++i) {
+                const double x = left + choicesLeft +
+                                 static_cast<double>(i % columns) * (cellWidth + kChoiceGap);
+                const double y = top + static_cast<double>(i / columns) * (cellHeight + kChoiceGap);
+                AddText(page, ChoiceText(i + 1), {x, y, cellWidth, kChoiceCaption},
+                        TTextStyle::Number, TTextAlign::Centre);
+                PlacePanel(page, task.Choices[i], x, y + kChoiceCaption, edge);
+            }
+        }};
 }
 
 // The given panel left, the panel drawn in right, their frames' tops in line; on the key the
@@ -274,8 +282,8 @@ void PupilHeader(TPage& page, const TSheet& sheet, const TSheetOptions& options,
 
 void KeyHeader(TPage& page, const TSheet& sheet, const TSheetOptions& options,
                const std::string& programLine) {
-    AddText(page, "Lösungen: " + TaskTitle(options),
-            {kMarginSide, kMarginTop, kTextWidth, kTitleHeight}, TTextStyle::Title);
+    AddText(page, sheet.KeyTitle, {kMarginSide, kMarginTop, kTextWidth, kTitleHeight},
+            TTextStyle::Title);
     AddText(page, programLine, {kMarginSide, kHeaderLine2, kTextWidth, kLineHeight},
             TTextStyle::Text);
     AddText(page,
@@ -367,6 +375,7 @@ TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::str
                 std::vector<std::vector<TTask>> groups) {
     TSheet sheet;
     sheet.Title = "Arbeitsblatt: " + TaskTitle(options);
+    sheet.KeyTitle = "Lösungen: " + TaskTitle(options);
     sheet.Seed = seed;
     sheet.Code = SheetCode(options, seed);
     sheet.EdgeMm = EdgesMm(options)[static_cast<std::size_t>(options.Size)];

@@ -65,7 +65,8 @@ struct TGroupSheet {
 
 // A whole sheet: every group's pages, one cube edge EdgeMm millimetres on all of them.
 struct TSheet {
-    std::string Title; // "Arbeitsblatt: Frontalriss erkennen"
+    std::string Title;    // "Arbeitsblatt: Frontalriss erkennen"
+    std::string KeyTitle; // "Lösungen: Frontalriss erkennen"
     std::uint32_t Seed = 0;
     std::string Code; // SheetCode of the options and seed
     int EdgeMm = 0;

@@ -135,7 +135,7 @@ QString KeyPath(const QString& sheetPath) {
 
 std::vector<TSheetFile> SheetFiles(const TSheet& sheet, TKeyPlace key, const QString& path) {
     TSheetFile pupils{path, QString::fromStdString(sheet.Title), {}};
-    TSheetFile answers{KeyPath(path), QString::fromStdString("Lösungen zum " + sheet.Title), {}};
+    TSheetFile answers{KeyPath(path), QString::fromStdString(sheet.KeyTitle), {}};
     for (const TGroupSheet& group : sheet.Groups) {
         for (const TPage& page : group.Pages) {
             pupils.Pages.push_back(&page);
