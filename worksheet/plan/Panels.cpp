@@ -127,8 +127,10 @@ TPanel ViewsPanel(const TViewsFrame& frame, const TLevelBodies& level, const dra
 TPanel FrontalrissPanel(const TLevelBodies& level, const drawing::TBody& body) {
     const TDepthStep step = DepthStep(level.Drawing);
     const TExtents& e = level.Extents;
-    TPanel panel{std::ceil(e.X + std::abs(step.Right) * e.Y) + 2 * kClear,
-                 std::ceil(e.Z + step.Up * e.Y) + 2 * kClear,
+    // Half a cube edge around the largest Frontalriss at least: without a grid a frame needs no
+    // whole cube edges.
+    TPanel panel{std::ceil(e.X + std::abs(step.Right) * e.Y + kClear),
+                 std::ceil(e.Z + step.Up * e.Y + kClear),
                  {},
                  {}};
     AddFrame(panel);

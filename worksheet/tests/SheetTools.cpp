@@ -68,6 +68,15 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit, const QStringL
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+QStringList MakerOptions(int program, TTaskKind task, int difficulty, int count,
+                         const QString& out) {
+    return {QStringLiteral("--programm"),      QString::number(program),
+            QStringLiteral("--aufgabe"),       QString::fromStdString(TaskName(task)),
+            QStringLiteral("--schwierigkeit"), QString::number(difficulty),
+            QStringLiteral("--anzahl"),        QString::number(count),
+            QStringLiteral("--ausgabe"),       out};
+}
+
 QString Poppler(const QString& tool, const QStringList& args) {
     QProcess process;
     process.start(tool, args);

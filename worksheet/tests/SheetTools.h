@@ -22,6 +22,10 @@ struct TRun {
 TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit = 0,
                    const QStringList& environment = {});
 
+// The command line's options for a sheet: program, task, difficulty, count and output.
+QStringList MakerOptions(int program, TTaskKind task, int difficulty, int count,
+                         const QString& out);
+
 // The date SOURCE_DATE_EPOCH gives the sheets the tests make, as printed on them.
 inline constexpr const char* kFixedEpoch = "1740787200"; // 01.03.2025
 inline constexpr const char* kFixedDate = "01.03.2025";

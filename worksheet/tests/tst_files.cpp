@@ -14,14 +14,6 @@ using namespace kubrix::worksheet::test;
 
 namespace {
 
-QStringList Options(int program, TTaskKind task, int difficulty, int count, const QString& out) {
-    return {QStringLiteral("--programm"),      QString::number(program),
-            QStringLiteral("--aufgabe"),       QString::fromStdString(TaskName(task)),
-            QStringLiteral("--schwierigkeit"), QString::number(difficulty),
-            QStringLiteral("--anzahl"),        QString::number(count),
-            QStringLiteral("--ausgabe"),       out};
-}
-
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -40,7 +32,7 @@ private slots:
         const auto make = [&](const QString& name, const QStringList& more) {
             const QString pdf = dir.filePath(name);
             const TRun run =
-                RunSheetMaker(Options(3, TTaskKind::Normalriss, 2, 2, pdf)
+                RunSheetMaker(MakerOptions(3, TTaskKind::Normalriss, 2, 2, pdf)
                               << QStringLiteral("--seed") << QStringLiteral("9") << more);
             return run.Status == 0 ? pdf : QString();
         };
@@ -84,7 +76,8 @@ private slots:
                                            0, environment);
             return std::pair{run.Status == 0 ? pdf : QString(), run.Out};
         };
-        const QStringList options = Options(2, TTaskKind::Frontalriss, 1, 3, QString()).mid(0, 8);
+        const QStringList options =
+            MakerOptions(2, TTaskKind::Frontalriss, 1, 3, QString()).mid(0, 8);
         const auto [first, out] = make(QStringLiteral("a.pdf"), options);
         QVERIFY(!first.isEmpty());
         const QRegularExpressionMatch code =
@@ -116,7 +109,7 @@ private slots:
     void groupsWithTooFewBodiesAreToldSo() {
         QTemporaryDir dir;
         const TRun run = RunSheetMaker(
-            Options(2, TTaskKind::Normalriss, 2, 6, dir.filePath(QStringLiteral("g.pdf")))
+            MakerOptions(2, TTaskKind::Normalriss, 2, 6, dir.filePath(QStringLiteral("g.pdf")))
             << QStringLiteral("--gruppen") << QStringLiteral("2"));
         QCOMPARE(run.Status, 0);
         QVERIFY2(run.Out.contains(QStringLiteral("Kubrix 2 hat in Schwierigkeit 2 nur 8 Körper: 2 "
@@ -132,35 +125,35 @@ private slots:
         const QString out = QStringLiteral("blatt.pdf");
         QTest::newRow("unknown program")
             << (QStringList{QStringLiteral("--programm"), QStringLiteral("4")}
-                << Options(1, TTaskKind::Frontalriss, 1, 3, out).mid(2))
+                << MakerOptions(1, TTaskKind::Frontalriss, 1, 3, out).mid(2))
             << QStringLiteral("Unbekanntes Programm") << true;
-        QStringList task = Options(1, TTaskKind::Frontalriss, 1, 3, out);
+        QStringList task = MakerOptions(1, TTaskKind::Frontalriss, 1, 3, out);
         task[3] = QStringLiteral("seitenriss");
         QTest::newRow("unknown task") << task << QStringLiteral("Unbekannte Aufgabe") << true;
         QTest::newRow("more bodies than the hard level of Kubrix 2 has")
-            << Options(2, TTaskKind::Normalriss, 2, 9, out)
+            << MakerOptions(2, TTaskKind::Normalriss, 2, 9, out)
             << QStringLiteral("Kubrix 2 hat in Schwierigkeit 2 8 Körper") << true;
         QTest::newRow("a sheet code mistyped")
             << QStringList{QStringLiteral("--blatt"), QStringLiteral("ABCD-EFGH-JKM"),
                            QStringLiteral("--ausgabe"), out}
             << QStringLiteral("ist ungültig") << true;
         QTest::newRow("folder that does not exist")
-            << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("fehlt/blatt.pdf"))
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("fehlt/blatt.pdf"))
             << QStringLiteral("Den Ordner") << false;
         QTest::newRow("folder that is a file")
-            << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("datei/blatt.pdf"))
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("datei/blatt.pdf"))
             << QStringLiteral("Den Ordner") << false;
         QTest::newRow("output that is a folder")
-            << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("ordner"))
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("ordner"))
             << QStringLiteral("ist ein Ordner") << false;
         // Once reported as a write that broke off, though nothing could be created.
         QTest::newRow("name too long for the file system")
-            << Options(3, TTaskKind::Normalriss, 1, 2,
-                       QString(260, QLatin1Char('x')) + QStringLiteral(".pdf"))
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2,
+                            QString(260, QLatin1Char('x')) + QStringLiteral(".pdf"))
             << QStringLiteral("kann nicht angelegt werden: der Name ist zu lang") << false;
         QTest::newRow("the key's name too long, the sheet's not")
-            << Options(3, TTaskKind::Normalriss, 1, 2,
-                       QString(246, QLatin1Char('x')) + QStringLiteral(".pdf"))
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2,
+                            QString(246, QLatin1Char('x')) + QStringLiteral(".pdf"))
             << QStringLiteral("-loesungen.pdf\u201C kann nicht angelegt werden") << false;
     }
 
@@ -192,11 +185,11 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
         const QString keyPdf = dir.filePath(QStringLiteral("blatt-loesungen.pdf"));
-        QCOMPARE(RunSheetMaker(Options(1, TTaskKind::Normalriss, 1, 1, pdf)).Status, 0);
+        QCOMPARE(RunSheetMaker(MakerOptions(1, TTaskKind::Normalriss, 1, 1, pdf)).Status, 0);
         const QByteArray sheet = Bytes(pdf);
         const QByteArray key = Bytes(keyPdf);
 
-        const TRun run = RunSheetMaker(Options(1, TTaskKind::Normalriss, 2, 20, pdf), 4096);
+        const TRun run = RunSheetMaker(MakerOptions(1, TTaskKind::Normalriss, 2, 20, pdf), 4096);
         QCOMPARE(run.Status, 2);
         QVERIFY2(run.Err.contains(QStringLiteral("kann nicht vollständig geschrieben werden")),
                  qPrintable(run.Err));

@@ -32,14 +32,6 @@ constexpr double kSame = 0.96;
 constexpr double kFine = 20.0;
 constexpr double kCoarse = 8.0;
 
-QStringList Options(int program, TTaskKind task, int difficulty, int count, const QString& out) {
-    return {QStringLiteral("--programm"),      QString::number(program),
-            QStringLiteral("--aufgabe"),       QString::fromStdString(TaskName(task)),
-            QStringLiteral("--schwierigkeit"), QString::number(difficulty),
-            QStringLiteral("--anzahl"),        QString::number(count),
-            QStringLiteral("--ausgabe"),       out};
-}
-
 // The centres of the grid's lines across the panel's first row of squares, in pixels from its
 // frame's left side, kFine to the millimetre.
 std::vector<double> GridColumns(const QString& pdf, int page, const TPlacedPanel& work) {
@@ -142,7 +134,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
         const QString keyPdf = dir.filePath(QStringLiteral("blatt-loesungen.pdf"));
-        const TRun run = RunSheetMaker(Options(program, task, difficulty, 2, pdf)
+        const TRun run = RunSheetMaker(MakerOptions(program, task, difficulty, 2, pdf)
                                        << QStringLiteral("--seed") << QStringLiteral("2025"));
         QCOMPARE(run.Status, 0);
         QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
@@ -272,7 +264,7 @@ private slots:
     void lineTypesOnPaper() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-        QCOMPARE(RunSheetMaker(Options(2, TTaskKind::Normalriss, 1, 2, pdf)
+        QCOMPARE(RunSheetMaker(MakerOptions(2, TTaskKind::Normalriss, 1, 2, pdf)
                                << QStringLiteral("--seed") << QStringLiteral("7"))
                      .Status,
                  0);

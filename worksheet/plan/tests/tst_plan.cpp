@@ -284,6 +284,12 @@ std::vector<std::string> Texts(const TPage& page) {
     return texts;
 }
 
+// Every body of the level on one sheet (a group's), seed 1.
+TSheetOptions AllBodies(const TLevel& level, TTaskKind task, int groups, TSheetSize size) {
+    return {level.Program,       task, level.Difficulty, level.Bodies, 1u, groups, size, true,
+            TKeyPlace::Separate, ""};
+}
+
 constexpr TTaskKind kTasks[] = {TTaskKind::Frontalriss, TTaskKind::Normalriss,
                                 TTaskKind::FrontalrissZeichnen};
 
@@ -309,16 +315,7 @@ int TaskNumbers(const TPage& page) {
 TEST(Sheet, EveryPanelLiesOnItsPageAndEveryTaskHasItsAnswerInPlace) {
     for (const TLevel& level : kLevels) {
         for (const TTaskKind task : kTasks) {
-            TSheetOptions options{level.Program,
-                                  task,
-                                  level.Difficulty,
-                                  level.Bodies,
-                                  1u,
-                                  2,
-                                  TSheetSize::Mittel,
-                                  true,
-                                  TKeyPlace::Separate,
-                                  ""};
+            const TSheetOptions options = AllBodies(level, task, 2, TSheetSize::Mittel);
             const TSheet sheet =
                 LaySheet(options, 1u, "01.02.2025",
                          {ShapeTasks(options, level.Bodies), ShapeTasks(options, level.Bodies)});
@@ -442,16 +439,7 @@ TEST(Sheet, EachSizeFitsItsTasksOnAPage) {
         {TSheetSize::Klein, 4}, {TSheetSize::Mittel, 3}, {TSheetSize::Gross, 2}};
     for (const TLevel& level : kLevels) {
         for (const TTaskKind task : kTasks) {
-            TSheetOptions options{level.Program,
-                                  task,
-                                  level.Difficulty,
-                                  level.Bodies,
-                                  5u,
-                                  1,
-                                  TSheetSize::Klein,
-                                  true,
-                                  TKeyPlace::Separate,
-                                  ""};
+            TSheetOptions options = AllBodies(level, task, 1, TSheetSize::Klein);
             const std::array<int, 3> edges = EdgesMm(options);
             SCOPED_TRACE(TaskName(task) + " " + std::to_string(level.Program) + "/" +
                          std::to_string(level.Difficulty));
@@ -461,7 +449,7 @@ TEST(Sheet, EachSizeFitsItsTasksOnAPage) {
             EXPECT_LE(edges[2], 8);
             for (const auto& [size, promised] : kPromises) {
                 options.Size = size;
-                const TSheet sheet = LaySheet(options, 5u, "", {ShapeTasks(options, level.Bodies)});
+                const TSheet sheet = LaySheet(options, 1u, "", {ShapeTasks(options, level.Bodies)});
                 const std::vector<TPage>& pages = sheet.Groups.front().Pages;
                 if (sheet.EdgeMm > 3 && pages.size() > 2) {
                     EXPECT_GE(TaskNumbers(pages[1]), promised) << SizeName(size);
