@@ -69,18 +69,20 @@ function(kubrix_add_gtest)
     kubrix_register_test(${ARG_NAME} "${ARG_LABELS}")
 endfunction()
 
-# kubrix_add_desktop_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...] [TIMEOUT seconds])
+# kubrix_add_desktop_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...] [TIMEOUT seconds]
+#                         [WRAPPER command])
 # A Qt Test that runs on an X server of its own with a window manager (scripts/on-desktop):
 # frames, titles, the window manager's close and real exposes, which offscreen has none of.
-# Labelled `desktop`; never run beside other tests.
+# WRAPPER: a command the test runs under there (the accessibility bus's). Labelled `desktop`;
+# never run beside other tests.
 function(kubrix_add_desktop_test)
-    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT;WRAPPER" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
     kubrix_add_executable(${ARG_NAME} MOC SOURCES ${ARG_SOURCES} LINKS Qt6::Test ${ARG_LIBRARIES})
     add_test(NAME ${ARG_NAME}
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop $<TARGET_FILE:${ARG_NAME}>)
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop ${ARG_WRAPPER} $<TARGET_FILE:${ARG_NAME}>)
     # Alone: the window manager's timing of exposes and resizes is what these tests watch, and a
     # busy machine (ctest -j) stretches it past what a desktop does.
     set_tests_properties(${ARG_NAME} PROPERTIES

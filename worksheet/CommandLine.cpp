@@ -1,5 +1,6 @@
 #include "worksheet/CommandLine.h"
 
+#include "shell/font/DesignFont.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/plan/SheetOptions.h"
 #include "worksheet/render/SheetFile.h"
@@ -56,6 +57,7 @@ int RunCommandLine(int argc, char** argv) {
     gQtHandler = qInstallMessageHandler(WithoutRuntimeDirWarning);
     QGuiApplication application(qtArgc, argv);
     qInstallMessageHandler(gQtHandler);
+    InstallDesignFont();
 
     if (const std::optional<std::string> note = GroupNote(options)) {
         std::cout << *note << "\n";

@@ -1,6 +1,5 @@
 #include "shell/export/JpegFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSysInfo>
@@ -111,27 +110,6 @@ bool WriteAndFlush(QFileDevice& file, const QByteArray& data, const TFileWriter&
     return writer(file, data) && file.flush() && file.error() == QFileDevice::NoError;
 }
 
-TWriteResult OverwriteInPlace(const QString& path, const QByteArray& data,
-                              const TFileWriter& writer) {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        return TWriteResult::CannotCreate;
-    }
-    const QByteArray earlier = file.readAll();
-    file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return TWriteResult::CannotCreate;
-    }
-    if (WriteAndFlush(file, data, writer)) {
-        return TWriteResult::Written;
-    }
-    file.close();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        WriteAndFlush(file, earlier, WriteAll);
-    }
-    return TWriteResult::CannotWrite;
-}
-
 } // namespace
 
 QString FormJpegName(const QString& chosen) {
@@ -174,9 +152,11 @@ TWriteResult WriteFileSafely(const QString& path, const QByteArray& data,
                              const TFileWriter& writer) {
     // QSaveFile writes a temporary file beside the target and renames it over the target on
     // commit; without a commit the temporary file is removed.
+    // Where no file can be created beside the target, nothing is written: overwriting the
+    // target in place would leave it half written if the program were killed meanwhile.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return OverwriteInPlace(path, data, writer);
+        return TWriteResult::CannotCreate;
     }
     if (!WriteAndFlush(file, data, writer)) {
         file.cancelWriting();

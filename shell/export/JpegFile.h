@@ -24,8 +24,8 @@ enum class TWriteResult { Written, CannotCreate, CannotWrite };
 
 // Writes through a temporary file in the target's folder that replaces the target only when
 // every byte has reached the file system; on failure the temporary file is removed and the
-// target untouched. Where the folder lets no file be created but the target may be replaced,
-// the target is overwritten in place, and its earlier bytes are put back if the write fails.
+// target untouched. A folder that lets no file be created gives CannotCreate, even where the
+// target itself may be written.
 TWriteResult WriteFileSafely(const QString& path, const QByteArray& data,
                              const TFileWriter& writer = WriteAll);
 

@@ -1,7 +1,10 @@
 #include "shell/export/PrintPage.h"
 
+#include "shell/export/JpegFile.h"
+
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QWidget>
 
 namespace kubrix {
@@ -13,11 +16,67 @@ qint64 RoundedRatio(qint64 a, qint64 b, qint64 c) {
     return (2 * a * b + c) / (2 * c);
 }
 
-QString PrintErrorText(const QPrinter& printer) {
-    if (!printer.outputFileName().isEmpty()) {
-        return QStringLiteral("Datei %1 kann nicht erstellt werden").arg(printer.outputFileName());
+QString CannotCreate(const QString& path) {
+    return QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path);
+}
+
+QString CannotWrite(const QString& path) {
+    return QStringLiteral("Datei %1 kann nicht geschrieben werden").arg(path);
+}
+
+// True when the page has gone to the printer (or the print engine's file) without an error the
+// engine noticed.
+bool PrintPage(const QImage& image, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
     }
-    return QStringLiteral("Fehler beim Drucken auf %1").arg(printer.printerName());
+    DrawPrintPage(painter, image, printer.pageRect(QPrinter::DevicePixel).toRect().size());
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+// Qt's PDF writer ends a file with "startxref", the offset of its "xref" table, and "%%EOF". It
+// does not check its writes: on a full disk the end, or a piece before it, is missing.
+bool IsWholePdf(const QByteArray& pdf) {
+    const QByteArray tail = pdf.right(64).trimmed();
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0 || !tail.endsWith("%%EOF")) {
+        return false;
+    }
+    bool number = false;
+    const qint64 offset = tail.mid(at + 9, tail.size() - at - 9 - 5).trimmed().toLongLong(&number);
+    return number && pdf.mid(offset, 4) == "xref";
+}
+
+// Printing into a file is done like saving a picture: the print engine writes a scratch file of
+// its own, which must hold a whole PDF; that then goes beside the target under a temporary name
+// and replaces the target only once written (WriteFileSafely). A failure anywhere leaves an
+// earlier file as it was, and the printer ready for the next print.
+QString PrintIntoFile(const QImage& image, QPrinter& printer) {
+    const QString target = printer.outputFileName();
+    QTemporaryFile scratch;
+    QByteArray pdf;
+    if (scratch.open()) {
+        scratch.close();
+        printer.setOutputFileName(scratch.fileName());
+        const bool printed = PrintPage(image, printer);
+        printer.setOutputFileName(target);
+        if (printed && scratch.open()) {
+            pdf = scratch.readAll();
+        }
+    }
+    if (!IsWholePdf(pdf)) {
+        return CannotWrite(target);
+    }
+    switch (WriteFileSafely(target, pdf)) {
+    case TWriteResult::Written:
+        return {};
+    case TWriteResult::CannotCreate:
+        return CannotCreate(target);
+    case TWriteResult::CannotWrite:
+        break;
+    }
+    return CannotWrite(target);
 }
 
 } // namespace
@@ -43,13 +102,11 @@ void DrawPrintPage(QPainter& painter, const QImage& image, QSize printable) {
 }
 
 QString PrintImage(const QImage& image, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return PrintErrorText(printer);
+    if (!printer.outputFileName().isEmpty()) {
+        return PrintIntoFile(image, printer);
     }
-    DrawPrintPage(painter, image, printer.pageRect(QPrinter::DevicePixel).toRect().size());
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return PrintErrorText(printer);
+    if (!PrintPage(image, printer)) {
+        return QStringLiteral("Fehler beim Drucken auf %1").arg(printer.printerName());
     }
     return {};
 }

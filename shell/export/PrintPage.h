@@ -22,7 +22,9 @@ QImage RenderClientArea(QWidget& clientArea);
 // top-left corner of the printable area.
 void DrawPrintPage(QPainter& painter, const QImage& image, QSize printable);
 
-// Prints the image on one page of the printer; returns an error text or an empty string.
+// Prints the image on one page of the printer; returns an error text or an empty string. Into a
+// file (the print dialog's PDF printer) it prints as safely as a picture is saved: an earlier
+// file is replaced only by a whole new one.
 QString PrintImage(const QImage& image, QPrinter& printer);
 
 } // namespace kubrix

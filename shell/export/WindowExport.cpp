@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace kubrix {
@@ -63,8 +66,40 @@ QPixmap GrabFromScreen(QScreen& screen, const QRect& rect) {
     return screen.grabWindow(0, at.x(), at.y(), shown.width(), shown.height());
 }
 
+// A frame and title bar as the style draws them for a window inside another (title, icon and
+// the title bar's buttons), in the window manager's frame size.
+void DrawFrame(QPainter& painter, const QWidget& window, QSize outer, const QMargins& frame) {
+    painter.fillRect(QRect(QPoint(0, 0), outer), window.palette().color(QPalette::Mid));
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&window);
+    bar.rect = QRect(frame.left(), 0, outer.width() - frame.left() - frame.right(), frame.top());
+    bar.text = window.windowTitle();
+    bar.icon = window.windowIcon();
+    bar.titleBarFlags = window.windowFlags();
+    bar.titleBarState = window.windowState();
+    bar.subControls = QStyle::SC_All;
+    bar.state |= QStyle::State_Active;
+    window.style()->drawComplexControl(QStyle::CC_TitleBar, &bar, &painter, &window);
+}
+
 void ShowError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Fehler"), text);
+}
+
+// The name written is formed from the one chosen; where it names another file than the one the
+// pupil confirmed ("Aufgabe 1.2" writes "Aufgabe 1.jpg") and that file exists, the pupil decides.
+bool MayWrite(QWidget* parent, const QString& chosen, const QString& path) {
+    if (QFileInfo(chosen) == QFileInfo(path) || !QFileInfo::exists(path)) {
+        return true;
+    }
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Bestätigung"),
+        QStringLiteral("Die Datei %1 gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -112,13 +147,17 @@ void TWindowExport::Save() {
     lastName_ = *chosen;
     folder = QFileInfo(*chosen).absolutePath();
     const QString name = FormJpegName(*chosen);
+    const QString path = QDir(folder).filePath(name);
+    if (!MayWrite(window_, *chosen, path)) {
+        return;
+    }
 
     TWriteResult result = TWriteResult::CannotWrite;
     {
         TWaitCursor wait;
         const QByteArray jpeg = EncodeJpeg(picture);
         if (!jpeg.isEmpty()) {
-            result = WriteFileSafely(QDir(folder).filePath(name), jpeg, writer_);
+            result = WriteFileSafely(path, jpeg, writer_);
         }
     }
     if (result == TWriteResult::CannotCreate) {
@@ -130,17 +169,25 @@ void TWindowExport::Save() {
 
 QImage CaptureWindow(QWidget& window) {
     const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
     QImage picture(frame.size(), QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
+    if (!window.screen()->geometry().contains(frame)) {
+        // Part of it lies off the screen, where no pixels can be taken: the whole window is
+        // drawn from its widgets, inside a frame and title bar drawn by the style.
+        DrawFrame(painter, window, frame.size(),
+                  QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+        window.render(&painter, inner.topLeft() - frame.topLeft());
+        return picture;
+    }
     // Some platforms (offscreen) grab only inside a window's client area; the frame then
-    // stays black like the parts off the screen.
-    for (const QRect& wanted : {frame, window.geometry()}) {
+    // stays black.
+    for (const QRect& wanted : {frame, inner}) {
         const QPixmap pixels = GrabFromScreen(*window.screen(), wanted);
         if (!pixels.isNull()) {
-            painter.drawPixmap(wanted.intersected(window.screen()->geometry()).topLeft() -
-                                   frame.topLeft(),
-                               pixels);
+            painter.drawPixmap(wanted.topLeft() - frame.topLeft(), pixels);
             break;
         }
     }

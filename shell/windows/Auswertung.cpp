@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 #include <thread>
 
@@ -20,10 +19,6 @@ namespace kubrix {
 namespace {
 
 const QSize kOuterSize(390, 435);
-
-// How long the window system must stay quiet before a first display counts as done: the
-// window manager frames and exposes a new window more than once within a few milliseconds.
-constexpr std::chrono::milliseconds kSettleTime(150);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QColor& color,
                   Qt::Alignment alignment, const QString& text = {}) {
@@ -49,7 +44,12 @@ TGauge* MakeGauge(QWidget* parent, const char* name, const QRect& place, const Q
 TfrmAuswertung::TfrmAuswertung(const TEvaluationLook& look, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       stepPause_(look.Pause) {
-    pause_ = [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); };
+    // Each step ends at its time on the clock, counted from the run's start: a slow repaint or a
+    // busy machine shortens the following pause instead of stretching the whole animation.
+    pause_ = [this](std::chrono::milliseconds pause) {
+        stepDue_ += pause;
+        std::this_thread::sleep_until(stepDue_);
+    };
 
     setObjectName(QStringLiteral("frmAuswertung"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -82,11 +82,6 @@ TfrmAuswertung::TfrmAuswertung(const TEvaluationLook& look, QWidget* parent)
 
     richtig_ = MakeGauge(this, "Richtig", QRect(118, look.GaugeTop, 45, 256), kNavy);
     falsch_ = MakeGauge(this, "Falsch", QRect(218, look.GaugeTop, 45, 256), kMaroon);
-
-    settled_ = new QTimer(this);
-    settled_->setSingleShot(true);
-    settled_->setInterval(kSettleTime);
-    connect(settled_, &QTimer::timeout, this, &TfrmAuswertung::FormPaint);
 }
 
 void TfrmAuswertung::Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total) {
@@ -135,7 +130,10 @@ QMargins TfrmAuswertung::ExpectedFrameMargins() const {
 
 void TfrmAuswertung::FitOuterSize(const QMargins& frame) {
     frame_ = frame;
-    resize(kOuterSize.shrunkBy(frame));
+    const QSize client = kOuterSize.shrunkBy(frame);
+    // A shown window is resized by the window system, which answers with a resize of its own.
+    resizePending_ = windowHandle()->isVisible() && client != size();
+    resize(client);
 }
 
 void TfrmAuswertung::PlaceAtFirstShowing() {
@@ -152,22 +150,49 @@ void TfrmAuswertung::PlaceAtFirstShowing() {
 // Only the window system's exposes and resizes start the animation: the gauges' own repaints
 // and showing the button never reach the native window as such events.
 bool TfrmAuswertung::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() &&
-        (event->type() == QEvent::Expose || event->type() == QEvent::Resize) &&
-        windowHandle()->isExposed()) {
-        if (firstDisplay_) {
-            // Corrected while the window still settles, so the correction is part of the first
-            // display and starts no run of its own.
-            if (const QMargins frame = windowHandle()->frameMargins(); frame != frame_) {
-                FitOuterSize(frame);
-            }
-            drawnAfterAnimation_->hide();
-            settled_->start();
-        } else {
-            RequestAnimation();
-        }
+    if (watched != windowHandle() ||
+        (event->type() != QEvent::Expose && event->type() != QEvent::Resize)) {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Resize) {
+        resizePending_ = false;
+    }
+    if (!windowHandle()->isExposed()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (!firstDisplay_) {
+        RequestAnimation();
+        return QDialog::eventFilter(watched, event);
+    }
+    drawnAfterAnimation_->hide();
+    // The window manager frames the new window; where its frame is not the one the size was
+    // fitted to, the size is fitted again and the display waits for the window system's answer.
+    if (const QMargins frame = windowHandle()->frameMargins(); frame != frame_) {
+        FitOuterSize(frame);
+    }
+    if (!resizePending_) {
+        EndFirstDisplay();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The window system maps, frames and exposes a new window with several events at once; those
+// already sent belong to the first display and are taken in before its one run starts.
+void TfrmAuswertung::EndFirstDisplay() {
+    if (queued_) {
+        return;
+    }
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            queued_ = false;
+            if (firstDisplay_ && !resizePending_) {
+                FormPaint();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmAuswertung::RequestAnimation() {
@@ -194,6 +219,7 @@ void TfrmAuswertung::FormPaint() {
     firstDisplay_ = false;
     if (isVisible() && windowHandle()->isExposed()) {
         animating_ = true;
+        stepDue_ = std::chrono::steady_clock::now();
         for (int v = 0; v <= percent_; ++v) {
             richtig_->SetValue(v);
             falsch_->SetValue(100 - v);

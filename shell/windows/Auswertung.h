@@ -8,7 +8,6 @@
 #include <functional>
 
 class QLabel;
-class QTimer;
 class QWindow;
 class QPushButton;
 
@@ -33,7 +32,8 @@ public:
     // total > 0.
     void Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total);
 
-    // Replaces the blocking pause after each animation step (tests count steps with it).
+    // Replaces the blocking pause after each animation step (tests count steps with it); it is
+    // given the program's pause per step.
     void SetPause(TPause pause) { pause_ = std::move(pause); }
 
 protected:
@@ -44,6 +44,7 @@ protected:
 private:
     void FormActivate(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total);
     void RequestAnimation();
+    void EndFirstDisplay();
     void FormPaint();
     void WatchNativeWindow();
     void FitOuterSize(const QMargins& frame);
@@ -53,6 +54,7 @@ private:
 
     std::chrono::milliseconds stepPause_;
     TPause pause_;
+    std::chrono::steady_clock::time_point stepDue_;
     int percent_ = 0;
     bool positioned_ = false;
     QWindow* watched_ = nullptr;
@@ -60,7 +62,7 @@ private:
     // Until the first run of a showing starts, the window system is still mapping and framing
     // the window; its exposes and resizes meanwhile belong to one first display.
     bool firstDisplay_ = false;
-    QTimer* settled_;
+    bool resizePending_ = false; // a resize asked of the window system, not yet answered
     bool animating_ = false;
     bool queued_ = false;
     bool again_ = false;

@@ -1,5 +1,6 @@
 #include "shell/windows/DesignLook.h"
 
+#include "shell/font/DesignFont.h"
 #include "shell/pictures/TransparentKey.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 namespace kubrix {
 
 QFont DesignFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(DesignFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -14,8 +14,8 @@ class QWidget;
 
 namespace kubrix {
 
-// The windows were designed for Arial; Liberation Sans has its metrics and is named outright
-// so that no font substitution can change a layout.
+// The windows were designed for Arial; the carried Liberation Sans has its metrics and is named
+// outright so that no font substitution can change a layout.
 QFont DesignFont(int pixelSize, bool bold);
 
 inline const QColor kMaroon{128, 0, 0};

@@ -4,6 +4,7 @@
 #include "shell/windows/DesignLook.h"
 #include "shell/windows/DeviceScale.h"
 #include "shell/windows/FamilyLayout.h"
+#include "shell/windows/KeyboardFocus.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -249,11 +250,46 @@ void TExerciseWindow::BuildControls() {
                                                  std::pair{TDirection::Right, place->Rechts}}) {
             QPushButton* arrow = AddArrow(ArrowButtonName(direction, suffix), topLeft);
             arrow->setAccessibleName(ArrowName(config.Selectors[s].ViewKind, direction));
+            arrows_.push_back({arrow, strip, direction, config.Selectors[s].ViewKind});
             // A copy by name: Clang 14 captures no structured binding.
             connect(arrow, &QPushButton::clicked, this,
                     [this, strip, direction = direction] { StepClick(strip, direction); });
         }
     }
+    if (keyboardMode_) {
+        SetUpKeyboard();
+    }
+}
+
+void TExerciseWindow::SetUpKeyboard() {
+    auto* focusFrames = new TFocusFrameStyle;
+    focusFrames->setParent(this);
+    std::vector<QWidget*> buttons{btnNeu_, btnOk_};
+    for (const TArrow& arrow : arrows_) {
+        arrow.Button->setFocusPolicy(Qt::StrongFocus);
+        // Enter presses the focused button, as Space does, not OK behind the pupil's back.
+        arrow.Button->setAutoDefault(true);
+        arrow.Button->installEventFilter(this);
+        buttons.push_back(arrow.Button);
+    }
+    for (QWidget* button : buttons) {
+        button->setStyle(focusFrames);
+    }
+    readingOrder_ = ChainInReadingOrder(buttons);
+}
+
+bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (const TArrow& arrow : arrows_) {
+        if (arrow.Button == watched && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            StepClick(arrow.Strip, key == Qt::Key_Left ? TDirection::Left : TDirection::Right);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QLabel* TExerciseWindow::AddPicture(const TPicturePlace& place) {
@@ -274,7 +310,6 @@ QPushButton* TExerciseWindow::AddArrow(const std::string& name, QPoint topLeft) 
         button->setIcon(ArrowIcon(*glyph));
         button->setIconSize(QSize(glyph->width() / 2, glyph->height()));
     }
-    arrows_.push_back(button);
     return button;
 }
 
@@ -426,8 +461,8 @@ void TExerciseWindow::Render() {
     // instead of handing it (and with it the Enter key) to a button the pupil never chose.
     std::vector<std::pair<QPushButton*, bool>> buttons{{btnOk_, started && state_.OkEnabled()},
                                                        {btnNeu_, started && state_.NextEnabled()}};
-    for (QPushButton* arrow : arrows_) {
-        buttons.emplace_back(arrow, started && state_.ArrowsEnabled());
+    for (const TArrow& arrow : arrows_) {
+        buttons.emplace_back(arrow.Button, started && state_.ArrowsEnabled());
     }
     for (const bool pass : {false, true}) {
         for (const auto& [button, enabled] : buttons) {
@@ -436,10 +471,40 @@ void TExerciseWindow::Render() {
             }
         }
     }
+    if (keyboardMode_) {
+        RenderForKeyboard(started);
+        return;
+    }
     // Without a focused control, activating the window would focus the first button in the
     // chain; the client area keeps the focus instead, so Enter goes to the default button.
     if (focusWidget() == nullptr) {
         client_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Each arrow's name tells the picture its strip shows now, so a screen reader speaks the new
+// picture at every step; the focus never rests on nothing: where its button was disabled (OK
+// after an answer, "Nächster Versuch" after it was pressed) it goes to the first button in
+// reading order that lets the pupil go on.
+void TExerciseWindow::RenderForKeyboard(bool started) {
+    for (const TArrow& arrow : arrows_) {
+        if (!started) {
+            break;
+        }
+        const QLabel* shown = candidates_.at(static_cast<std::size_t>(arrow.Strip))
+                                  .at(static_cast<std::size_t>(state_.Candidate(arrow.Strip) - 1));
+        arrow.Button->setAccessibleName(ArrowName(arrow.Kind, arrow.Direction) +
+                                        QStringLiteral(". Gezeigt: ") + shown->accessibleName());
+    }
+    const QWidget* focus = focusWidget();
+    if (focus != nullptr && focus->isEnabled() && focus != client_) {
+        return;
+    }
+    for (QWidget* button : readingOrder_) {
+        if (button->isEnabled()) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

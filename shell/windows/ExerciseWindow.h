@@ -36,6 +36,11 @@ public:
     void SetEvaluation(TEvaluationRunner runner) { evaluation_ = std::move(runner); }
     // Whether every opening maximises the window (program 1 on a screen of 800 x 600).
     void SetMaximizeAtOpening(bool maximise) { maximizeAtOpening_ = maximise; }
+    // For pupils without a mouse and for screen readers, set before the window is first shown:
+    // the arrow buttons take the focus in reading order, Left and Right step the focused arrow's
+    // strip, every focused button shows a clear frame, and an arrow's name tells the picture its
+    // strip shows.
+    void SetKeyboardMode(bool keyboard) { keyboardMode_ = keyboard; }
 
     // Starts the exercise of setup `setup` afresh and shows the window modally. Returns at once;
     // finished() tells when the window has been closed, whichever way.
@@ -57,6 +62,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -66,6 +72,8 @@ private:
     void BuildControls();
     QLabel* AddPicture(const TPicturePlace& place);
     QPushButton* AddArrow(const std::string& name, QPoint topLeft);
+    void SetUpKeyboard();
+    void RenderForKeyboard(bool started);
     void PlaceFirstTime();
     void ShowPictures(const TExerciseSetup& setup);
     std::vector<QLabel*> Controls(const std::vector<std::string>& names) const;
@@ -83,6 +91,7 @@ private:
     QWidget* mainWindow_;
     TEvaluationRunner evaluation_;
     bool maximizeAtOpening_ = false;
+    bool keyboardMode_ = false;
     const TExerciseSetup* running_ = nullptr;
     bool placed_ = false;
 
@@ -96,7 +105,15 @@ private:
     std::unique_ptr<TWindowExport> export_;
     TDeviceScale* deviceScale_ = nullptr;
     std::vector<std::pair<QLabel*, TPictureRef>> shownPictures_;
-    std::vector<QPushButton*> arrows_;
+    // An arrow button and the strip and direction it steps.
+    struct TArrow {
+        QPushButton* Button;
+        int Strip;
+        TDirection Direction;
+        TViewKind Kind;
+    };
+    std::vector<TArrow> arrows_;
+    std::vector<QWidget*> readingOrder_; // keyboard mode: the buttons as Tab reaches them
     std::vector<QLabel*> backgrounds_;
     std::map<std::string, QLabel*> pictureControls_; // by name, backgrounds excluded
     std::vector<std::vector<QLabel*>> given_;        // of the running setup, [body - 1]

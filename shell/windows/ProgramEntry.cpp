@@ -1,15 +1,19 @@
 #include "shell/windows/ProgramEntry.h"
 
+#include "shell/font/DesignFont.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
+#include <algorithm>
+#include <string_view>
 
 namespace kubrix {
 
 TProgramWindows::TProgramWindows(const TProgramDescription& program,
                                  std::span<const TPictureEntry> pictures, IRandomSource& random,
-                                 QSize screen)
+                                 QSize screen, bool keyboard)
     : program_(program), pictures_(pictures),
       maximizeOn800x600_(program.MaximizeOn800x600 && screen == QSize(800, 600)),
       menu_(program, pictures_), state_(random), evaluation_(program.Look.Evaluation, &menu_) {
@@ -21,6 +25,7 @@ TProgramWindows::TProgramWindows(const TProgramDescription& program,
         auto& window = windows_.emplace_back(std::make_unique<TExerciseWindow>(
             description, program.Look, pictures_, state_, &menu_));
         window->SetMaximizeAtOpening(maximizeOn800x600_);
+        window->SetKeyboardMode(keyboard);
         window->SetEvaluation([this](const TExerciseState& closing) {
             evaluation_.Run(closing.BodiesUsed(), closing.CorrectAnswers(),
                             closing.TotalAttempts());
@@ -42,19 +47,27 @@ void InstallGermanTranslations(QApplication& application) {
     }
 }
 
-int RunProgram(const char* executable, const TProgramDescription& program,
+bool KeyboardModeAsked(int argc, const char* const* argv) {
+    return std::any_of(argv + std::min(argc, 1), argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "--tastatur";
+    });
+}
+
+int RunProgram(int argc, char** argv, const TProgramDescription& program,
                std::span<const TPictureEntry> pictures) {
-    int argc = 1;
-    char* argv[] = {const_cast<char*>(executable), nullptr};
-    QApplication application(argc, argv);
+    const bool keyboard = KeyboardModeAsked(argc, argv);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     InstallGermanTranslations(application);
+    InstallDesignFont();
     // Only the menu window ends the program, not the moment it hides behind an exercise.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The program's one generator is seeded here, when the windows are created; the screen's
     // size is read once, now.
     TProgramWindows windows(program, pictures, ProgramRandom(),
-                            QGuiApplication::primaryScreen()->size());
+                            QGuiApplication::primaryScreen()->size(), keyboard);
     QObject::connect(&windows.Menu(), &TfrmMenu::Closed, &application, &QApplication::quit);
     windows.Menu().show();
     return QApplication::exec();

@@ -23,9 +23,9 @@ namespace kubrix {
 class TProgramWindows {
 public:
     // The description must outlive the windows. screen: the screen's size in pixels, read once
-    // at start.
+    // at start. keyboard: the exercise windows are worked with the keyboard (--tastatur).
     TProgramWindows(const TProgramDescription& program, std::span<const TPictureEntry> pictures,
-                    IRandomSource& random, QSize screen);
+                    IRandomSource& random, QSize screen, bool keyboard = false);
 
     TfrmMenu& Menu() { return menu_; }
     TfrmAuswertung& Evaluation() { return evaluation_; }
@@ -49,9 +49,13 @@ private:
 // Qt's own German texts for its standard dialogs ("Abbrechen", "Speichern").
 void InstallGermanTranslations(QApplication& application);
 
-// Creates the program's windows, shows the menu and runs until the menu window closes. The
-// command line is not read; only the executable's name is passed on, for the platform.
-int RunProgram(const char* executable, const TProgramDescription& program,
+// Whether the command line asks for the keyboard mode ("--tastatur"); nothing else on it counts.
+bool KeyboardModeAsked(int argc, const char* const* argv);
+
+// Creates the program's windows, shows the menu and runs until the menu window closes. Of the
+// command line only "--tastatur" is read; only the executable's name is passed on, for the
+// platform.
+int RunProgram(int argc, char** argv, const TProgramDescription& program,
                std::span<const TPictureEntry> pictures);
 
 } // namespace kubrix

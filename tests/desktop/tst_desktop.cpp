@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +135,8 @@ private slots:
     void evaluationOnTheDesktop_data();
     void evaluationOnTheDesktop();
     void saveIntoFullFileSystemKeepsEarlierPicture();
+    void printIntoFullFileSystemKeepsEarlierFileAndPrintsAgain();
+    void windowPartlyOffTheScreenIsSavedWhole();
 
 private:
     void WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter);
@@ -320,6 +324,110 @@ void TestDesktop::saveIntoFullFileSystemKeepsEarlierPicture() {
     QCOMPARE(ReadAll(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("bild.jpg"), QStringLiteral("voll")}));
+    window.close();
+}
+
+// Printing into a PDF file on a full disk: the error shows, the earlier file stays as it was
+// and no temporary file is left; the next print, into a folder with room, is a whole PDF.
+void TestDesktop::printIntoFullFileSystemKeepsEarlierFileAndPrintsAgain() {
+    QTemporaryDir dir;
+    QTemporaryDir roomy;
+    TSmallFileSystem disk(dir.path());
+    if (!disk.Mounted()) {
+        QSKIP("mounting a small tmpfs needs root");
+    }
+    const QString full = dir.filePath(QStringLiteral("seite.pdf"));
+    const QByteArray earlier = QByteArray("%PDF-1.4 an earlier print\n").repeated(700);
+    {
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+        QFile filler(dir.filePath(QStringLiteral("voll")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    TMersenneRandom random(3);
+    TProgramUnderTest kubrix(2, random);
+    kubrix.Menu().show();
+    kubrix.Menu().Open(TMenuEntry::Normalriss1);
+    TExerciseWindow& window = kubrix.Window(TMenuEntry::Normalriss1);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString target = full;
+    window.Export().SetPrintDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
+    QAction* drucken = window.MainMenu()->findChild<QAction*>(QStringLiteral("Drucken"));
+    {
+        TMessageBoxAnswerer boxes;
+        drucken->trigger();
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes()[0].Text,
+                 QStringLiteral("Datei %1 kann nicht geschrieben werden").arg(full));
+    }
+    QCOMPARE(ReadAll(full), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("seite.pdf"), QStringLiteral("voll")}));
+
+    target = roomy.filePath(QStringLiteral("seite.pdf"));
+    {
+        TMessageBoxAnswerer boxes;
+        drucken->trigger();
+        QVERIFY(boxes.Boxes().empty());
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {target});
+    QVERIFY(info.waitForFinished(10000));
+    QVERIFY2(info.exitCode() == 0, info.readAllStandardError().constData());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
+    window.close();
+}
+
+// A window reaching beyond the screen's edge is saved whole: no part of the picture is black
+// where the window lay off the screen, and the title bar is in it.
+void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
+    QTemporaryDir dir;
+    TMersenneRandom random(4);
+    TProgramUnderTest kubrix(2, random);
+    kubrix.Menu().show();
+    kubrix.Menu().Open(TMenuEntry::Frontalriss2);
+    TExerciseWindow& window = kubrix.Window(TMenuEntry::Frontalriss2);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->geometry();
+    window.move(screen.right() - 300, screen.bottom() - 200);
+    QTRY_VERIFY(!screen.contains(window.frameGeometry()));
+    QTest::qWait(200);
+
+    const QString path = dir.filePath(QStringLiteral("bild.jpg"));
+    window.Export().SetSaveDialog(
+        [&](QWidget*, const QString&, const QString&) { return std::optional<QString>(path); });
+    TMessageBoxAnswerer boxes;
+    window.MainMenu()->findChild<QAction*>(QStringLiteral("Grafik"))->trigger();
+    QVERIFY(boxes.Boxes().empty());
+
+    const QImage picture(path);
+    QCOMPARE(picture.size(), window.frameGeometry().size());
+    const auto blackShare = [&](const QRect& part) {
+        int black = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                black += qGray(picture.pixel(x, y)) < 16 ? 1 : 0;
+            }
+        }
+        return static_cast<double>(black) / (part.width() * part.height());
+    };
+    const QRect offScreen = QRect(window.frameGeometry().topLeft(), picture.size())
+                                .translated(-window.frameGeometry().topLeft())
+                                .adjusted(400, 300, 0, 0);
+    const int titleHeight = window.geometry().top() - window.frameGeometry().top();
+    QVERIFY2(blackShare(offScreen) < 0.2, "the part off the screen is black");
+    QVERIFY2(titleHeight > 0 && blackShare(QRect(0, 0, picture.width(), titleHeight)) < 0.5,
+             "no title bar");
     window.close();
 }
 

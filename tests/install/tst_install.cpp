@@ -92,8 +92,10 @@ bool Succeeded(const TRun& run) {
     return run.Finished && run.ExitCode == 0;
 }
 
-// The keys of a desktop entry's [Desktop Entry] group, localised ones as "Name[de]".
-QMap<QString, QString> ReadDesktopEntry(const QString& path) {
+// The keys of a group of a desktop entry ([Desktop Entry] unless named), localised ones as
+// "Name[de]".
+QMap<QString, QString> ReadDesktopEntry(const QString& path,
+                                        const QString& group = QStringLiteral("Desktop Entry")) {
     QFile file(path);
     QMap<QString, QString> keys;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -102,7 +104,7 @@ QMap<QString, QString> ReadDesktopEntry(const QString& path) {
     bool inEntry = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('['))) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
+            inEntry = line == QLatin1Char('[') + group + QLatin1Char(']');
         } else if (inEntry && line.contains(QLatin1Char('='))) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
@@ -288,6 +290,16 @@ private slots:
         }
         QVERIFY(entry.value(QStringLiteral("Name[de]"))
                     .startsWith(QString::fromUtf8(program.GermanName)));
+        // The three programs offer their keyboard mode as a second way to start.
+        if (executable != QLatin1String("kubrix-arbeitsblatt")) {
+            QCOMPARE(entry.value(QStringLiteral("Actions")), QStringLiteral("tastatur;"));
+            const QMap<QString, QString> action =
+                ReadDesktopEntry(path, QStringLiteral("Desktop Action tastatur"));
+            QCOMPARE(action.value(QStringLiteral("Name[de]")),
+                     QStringLiteral("Mit der Tastatur bedienen"));
+            QCOMPARE(action.value(QStringLiteral("Exec")),
+                     executable + QStringLiteral(" --tastatur"));
+        }
         for (const QString& key : {QStringLiteral("Keywords"), QStringLiteral("Keywords[de]")}) {
             const QStringList keywords = entry.value(key).split(QLatin1Char(';'));
             for (const QString& word : TeachersWords(program)) {

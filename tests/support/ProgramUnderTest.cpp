@@ -37,9 +37,9 @@ std::span<const TPictureEntry> PicturesOf(int program) {
     throw std::invalid_argument("no program " + std::to_string(program));
 }
 
-TProgramUnderTest::TProgramUnderTest(int program, IRandomSource& random)
+TProgramUnderTest::TProgramUnderTest(int program, IRandomSource& random, bool keyboard)
     : TProgramWindows(DescriptionOf(program), PicturesOf(program), random,
-                      QGuiApplication::primaryScreen()->size()) {}
+                      QGuiApplication::primaryScreen()->size(), keyboard) {}
 
 QString ExecutableOf(int program) {
     switch (program) {

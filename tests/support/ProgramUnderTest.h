@@ -15,10 +15,11 @@ const TProgramDescription& DescriptionOf(int program);
 std::span<const TPictureEntry> PicturesOf(int program);
 
 // One of the three programs with every window its program entry creates, on its real
-// pictures, drawing from the given generator, on a screen of the primary screen's size.
+// pictures, drawing from the given generator, on a screen of the primary screen's size; keyboard:
+// started with --tastatur.
 class TProgramUnderTest : public TProgramWindows {
 public:
-    TProgramUnderTest(int program, IRandomSource& random);
+    TProgramUnderTest(int program, IRandomSource& random, bool keyboard = false);
 };
 
 // The program's executable, built beside the tests.

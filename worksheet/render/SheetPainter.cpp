@@ -1,5 +1,7 @@
 #include "worksheet/render/SheetPainter.h"
 
+#include "shell/font/DesignFont.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +27,7 @@ constexpr double kGapWidths = 3.0;
 constexpr double kShortestGappedMm = 8 * kNarrowMm;
 
 QFont FontFor(TTextStyle style) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(DesignFamily());
     switch (style) {
     case TTextStyle::Title:
         font.setPointSizeF(16);

@@ -1,5 +1,6 @@
 #include "worksheet/window/WorksheetWindow.h"
 
+#include "shell/font/DesignFont.h"
 #include "shell/windows/ProgramEntry.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/render/SheetFile.h"
@@ -350,6 +351,7 @@ void TWorksheetWindow::TakeCode() {
 int RunWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallGermanTranslations(application);
+    InstallDesignFont();
     TWorksheetWindow window;
     window.show();
     window.Preview();

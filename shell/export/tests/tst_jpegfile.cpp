@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,8 +73,7 @@ private slots:
     void uncreatableFileIsReported_data();
     void uncreatableFileIsReported();
     void fullDiskKeepsEarlierFileAndLeavesNothing();
-    void closedFolderStillLetsTargetBeReplaced();
-    void failedReplaceInClosedFolderPutsEarlierBytesBack();
+    void closedFolderKeepsEarlierPicture();
 };
 
 void TestJpegFile::nameIsCutBeforeFirstDot_data() {
@@ -227,31 +227,12 @@ void TestJpegFile::fullDiskKeepsEarlierFileAndLeavesNothing() {
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("bild.jpg")});
 }
 
-void TestJpegFile::closedFolderStillLetsTargetBeReplaced() {
+// A folder that lets no file be created, though its picture could be overwritten: the picture
+// is not written over in place (a kill meanwhile would leave it half written), and it stays.
+void TestJpegFile::closedFolderKeepsEarlierPicture() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bild.jpg"));
     QCOMPARE(WriteFileSafely(path, "earlier picture, longer"), TWriteResult::Written);
-
-    TWriteResult result = TWriteResult::CannotCreate;
-    {
-        kubrix::test::TClosedFolder closed(dir.path());
-        if (!closed.Closed()) {
-            QSKIP("cannot close a folder here (no immutable flag on this file system)");
-        }
-        result = WriteFileSafely(path, "new picture");
-        QCOMPARE(WriteFileSafely(dir.filePath(QStringLiteral("neu.jpg")), "x"),
-                 TWriteResult::CannotCreate);
-    }
-    QCOMPARE(result, TWriteResult::Written);
-    QCOMPARE(ReadAll(path), QByteArray("new picture"));
-    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("bild.jpg")});
-}
-
-void TestJpegFile::failedReplaceInClosedFolderPutsEarlierBytesBack() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bild.jpg"));
-    const QByteArray earlier(3000, 'e');
-    QCOMPARE(WriteFileSafely(path, earlier), TWriteResult::Written);
 
     TWriteResult result = TWriteResult::Written;
     {
@@ -259,12 +240,12 @@ void TestJpegFile::failedReplaceInClosedFolderPutsEarlierBytesBack() {
         if (!closed.Closed()) {
             QSKIP("cannot close a folder here (no immutable flag on this file system)");
         }
-        kubrix::test::TFileSizeLimit limit(4096);
-        QVERIFY(limit.Active());
-        result = WriteFileSafely(path, QByteArray(8000, 'n'));
+        QVERIFY(QFileInfo(path).isWritable());
+        result = WriteFileSafely(path, "new picture");
     }
-    QCOMPARE(result, TWriteResult::CannotWrite);
-    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(result, TWriteResult::CannotCreate);
+    QCOMPARE(ReadAll(path), QByteArray("earlier picture, longer"));
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("bild.jpg")});
 }
 
 QTEST_MAIN(TestJpegFile)

@@ -85,7 +85,8 @@ private slots:
     void dialogStartsInWorkingFolderThenRemembersChoice();
     void savesWholeWindowAsCapturedBeforeDialog();
     void cancelWritesNothing();
-    void existingFileIsReplacedWithoutQuestion();
+    void replacingAsksOnlyForAFileNotChosen_data();
+    void replacingAsksOnlyForAFileNotChosen();
     void uncreatableFileGivesErrorBox_data();
     void uncreatableFileGivesErrorBox();
     void failedWriteKeepsEarlierFileAndLeavesNothing();
@@ -174,22 +175,71 @@ void TestSave::cancelWritesNothing() {
     QVERIFY(EntriesIn(dir_->path()).isEmpty());
 }
 
-void TestSave::existingFileIsReplacedWithoutQuestion() {
-    const QString path = dir_->filePath(QStringLiteral("Bild.jpg"));
-    {
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier file that is no picture");
+// The name written is formed from the one chosen: a file of that name is replaced without a
+// question when the pupil chose it, and only after "Ja" when the pupil chose another name.
+void TestSave::replacingAsksOnlyForAFileNotChosen_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("existing"); // empty: none
+    QTest::addColumn<QString>("answer");   // empty: no question is asked
+    QTest::addColumn<QString>("written");
+    QTest::newRow("the chosen file") << "Bild.jpg"
+                                     << "Bild.jpg"
+                                     << ""
+                                     << "Bild.jpg";
+    QTest::newRow("a new file") << "bild.neu.png"
+                                << ""
+                                << ""
+                                << "bild.jpg";
+    QTest::newRow("another file, Nein") << "Aufgabe 1.2"
+                                        << "Aufgabe 1.jpg"
+                                        << "Nein"
+                                        << "";
+    QTest::newRow("another file, Ja") << "Aufgabe 1.2"
+                                      << "Aufgabe 1.jpg"
+                                      << "Ja"
+                                      << "Aufgabe 1.jpg";
+    QTest::newRow("another case") << "Bild.JPG"
+                                  << "Bild.jpg"
+                                  << "Nein"
+                                  << "";
+}
+
+void TestSave::replacingAsksOnlyForAFileNotChosen() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, existing);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    const QByteArray earlier("an earlier file that is no picture");
+    if (!existing.isEmpty()) {
+        QFile file(dir_->filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
     }
     TWindowExport exporter(&window_->Window, window_->Client);
     exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
-        return std::optional<QString>(dir_->filePath(QStringLiteral("Bild.JPG")));
+        return std::optional<QString>(dir_->filePath(chosen));
     });
-    kubrix::test::TMessageBoxAnswerer boxes;
+    kubrix::test::TMessageBoxAnswerer boxes({}, answer);
     exporter.Save();
-    QVERIFY(boxes.Boxes().empty());
-    QCOMPARE(QImage(path).size(), QSize(800, 600));
-    QCOMPARE(EntriesIn(dir_->path()), QStringList{QStringLiteral("Bild.jpg")});
+
+    if (answer.isEmpty()) {
+        QVERIFY(boxes.Boxes().empty());
+    } else {
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes()[0].Icon, QMessageBox::Question);
+        QCOMPARE(boxes.Boxes()[0].Text,
+                 QStringLiteral("Die Datei %1 gibt es schon. Ersetzen?").arg(existing));
+        QCOMPARE(boxes.Boxes()[0].Buttons,
+                 (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    }
+    if (!written.isEmpty()) {
+        QCOMPARE(QImage(dir_->filePath(written)).size(), QSize(800, 600));
+    }
+    if (!existing.isEmpty() && written.isEmpty()) {
+        QCOMPARE(ReadAll(dir_->filePath(existing)), earlier);
+    }
+    QStringList files{existing.isEmpty() ? written : existing};
+    QCOMPARE(EntriesIn(dir_->path()), files);
 }
 
 void TestSave::uncreatableFileGivesErrorBox_data() {
@@ -226,7 +276,7 @@ void TestSave::uncreatableFileGivesErrorBox() {
 void TestSave::failedWriteKeepsEarlierFileAndLeavesNothing() {
     TWindowExport exporter(&window_->Window, window_->Client);
     exporter.SetSaveDialog([&](QWidget*, const QString&, const QString&) {
-        return std::optional<QString>(dir_->filePath(QStringLiteral("bild.jpeg")));
+        return std::optional<QString>(dir_->filePath(QStringLiteral("bild.jpg")));
     });
     exporter.Save();
     const QString path = dir_->filePath(QStringLiteral("bild.jpg"));

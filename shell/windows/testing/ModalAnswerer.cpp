@@ -21,10 +21,10 @@ void TModalAnswerer::Poll() {
     answer_(modal);
 }
 
-TMessageBoxAnswerer::TMessageBoxAnswerer(std::function<void()> whileOpen)
+TMessageBoxAnswerer::TMessageBoxAnswerer(std::function<void()> whileOpen, const QString& press)
     : whileOpen_(std::move(whileOpen)),
       answerer_([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
-                [this](QWidget* modal) {
+                [this, press](QWidget* modal) {
                     auto* box = static_cast<QMessageBox*>(modal);
                     TBoxRecord record{box->windowTitle(),
                                       box->icon(),
@@ -38,7 +38,11 @@ TMessageBoxAnswerer::TMessageBoxAnswerer(std::function<void()> whileOpen)
                     if (whileOpen_) {
                         whileOpen_();
                     }
-                    box->buttons().first()->click();
+                    QAbstractButton* answer = box->buttons().first();
+                    for (QAbstractButton* button : box->buttons()) {
+                        answer = button->text() == press ? button : answer;
+                    }
+                    answer->click();
                 }) {}
 
 } // namespace kubrix::test

@@ -41,11 +41,12 @@ struct TBoxRecord {
     bool WaitCursor; // the hourglass was still up while the box showed
 };
 
-// Answers every message box with its first button, after recording it and running
-// `whileOpen` (to look at the window behind the box while the box is still open).
+// Answers every message box with its first button, or the one captioned `press`, after
+// recording it and running `whileOpen` (to look at the window behind the box while the box is
+// still open).
 class TMessageBoxAnswerer {
 public:
-    explicit TMessageBoxAnswerer(std::function<void()> whileOpen = {});
+    explicit TMessageBoxAnswerer(std::function<void()> whileOpen = {}, const QString& press = {});
 
     const std::vector<TBoxRecord>& Boxes() const { return boxes_; }
 
