@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -68,15 +67,17 @@ const TLevelBodies& LevelBodies(int program, int difficulty) {
         throw std::invalid_argument("no level " + std::to_string(program) + "/" +
                                     std::to_string(difficulty));
     }
-    static std::mutex guard;
-    static std::map<std::pair<int, int>, TLevelBodies> levels;
-    const std::lock_guard lock(guard);
-    auto found = levels.find({program, difficulty});
-    if (found == levels.end()) {
-        found =
-            levels.emplace(std::pair{program, difficulty}, ReadLevel(program, difficulty)).first;
-    }
-    return found->second;
+    // Read once, on first use; the language makes that safe across threads.
+    static const std::vector<TLevelBodies> levels = [] {
+        std::vector<TLevelBodies> read;
+        for (int p = 1; p <= static_cast<int>(kLevelDrawings.size()); ++p) {
+            for (int d = 1; d <= 2; ++d) {
+                read.push_back(ReadLevel(p, d));
+            }
+        }
+        return read;
+    }();
+    return levels[static_cast<std::size_t>((program - 1) * 2 + difficulty - 1)];
 }
 
 } // namespace kubrix::worksheet

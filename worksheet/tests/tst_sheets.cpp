@@ -222,12 +222,17 @@ private slots:
             QVERIFY(grid.size() >= 3);
             QVERIFY2(std::abs(grid.front() - square) <= 1.5,
                      qPrintable(QString::number(grid.front())));
+            double squares = 0;
             for (std::size_t i = 1; i < grid.size(); ++i) {
                 const double step = grid[i] - grid[i - 1];
+                const bool axis = std::abs(step - 2 * square) <= 1.5;
                 QVERIFY2(
-                    std::abs(step - square) <= 1.5 || std::abs(step - 2 * square) <= 1.5,
+                    std::abs(step - square) <= 1.5 || axis,
                     qPrintable(QStringLiteral("%1 pixels, a cube edge %2").arg(step).arg(square)));
+                squares += axis ? 2 : 1;
             }
+            qInfo("task %d: a grid square measured %.3f mm, a cube edge %d mm", planned.Number,
+                  (grid.back() - grid.front()) / squares / kFine, sheet.EdgeMm);
             // The answer's vertical edges on the grid's columns.
             const QImage solved =
                 RenderRegion(keyPdf, answer.Page, PanelRect(*answer.Panel), kFine);
