@@ -120,7 +120,7 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     groups_ = Number(this, "spnGruppen", QStringLiteral("Gruppen"), kMaxGroups);
     size_ = Choice(this, "cmbGroesse", QStringLiteral("Größe"), kSizeNames);
     size_->setCurrentIndex(static_cast<int>(TSheetSize::Mittel));
-    points_ = new QCheckBox(QStringLiteral("P&unkte angeben"), this);
+    points_ = new QCheckBox(QStringLiteral("Pun&kte angeben"), this);
     points_->setObjectName(QStringLiteral("chkPunkte"));
     points_->setChecked(true);
     key_ = Choice(this, "cmbLoesungen", QStringLiteral("Lösungen"),
@@ -137,7 +137,7 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     QPushButton* newSeed = Button(this, "btnNeuerSeed", QStringLiteral("&Andere Körper"));
     QPushButton* takeCode = Button(this, "btnCode", QStringLiteral("Ü&bernehmen"));
     QPushButton* preview = Button(this, "btnVorschau", QStringLiteral("&Vorschau"));
-    QPushButton* save = Button(this, "btnSpeichern", QStringLiteral("Als PDF &speichern…"));
+    QPushButton* save = Button(this, "btnSpeichern", QStringLiteral("Als PDF spe&ichern…"));
     QPushButton* print = Button(this, "btnDrucken", QStringLiteral("&Drucken…"));
     QPushButton* printKey =
         Button(this, "btnLoesungenDrucken", QStringLiteral("&Lösungen drucken…"));
@@ -153,7 +153,8 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     scroll->setAccessibleName(QStringLiteral("Vorschau aller Seiten"));
     scroll->setWidget(pages_);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(qRound(kPageWidth * kPreviewDotsPerMm) + 40,
+    // A page, the list's margins and a vertical scroll bar.
+    scroll->setMinimumSize(qRound(kPageWidth * kPreviewDotsPerMm) + 60,
                            qRound(kPageHeight * kPreviewDotsPerMm) + 20);
 
     auto* seedRow = new QHBoxLayout;
