@@ -11,7 +11,9 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 namespace kubrix::worksheet::test {
 
@@ -51,6 +53,7 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit, const QStringL
     }
     process.setProcessEnvironment(variables);
     if (fileSizeLimit > 0) {
+#ifdef Q_OS_UNIX
         process.setChildProcessModifier([fileSizeLimit] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
@@ -58,6 +61,9 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit, const QStringL
             limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
             setrlimit(RLIMIT_FSIZE, &limit);
         });
+#else
+        return {-1, {}, QStringLiteral("no file-size limit on this system")};
+#endif
     }
     process.start(QStringLiteral(KUBRIX_ARBEITSBLATT), args);
     if (!process.waitForFinished(60000)) {
