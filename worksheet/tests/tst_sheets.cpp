@@ -213,12 +213,34 @@ private slots:
             QVERIFY(Alike(PaintedPanel(*answer.Panel, kCoarse),
                           RenderRegion(keyPdf, answer.Page, PanelRect(*answer.Panel), kCoarse)) >
                     kSame);
+            const double square = sheet.EdgeMm * kFine;
             if (task == TTaskKind::FrontalrissZeichnen) {
+                // The corner's back wall: squares of a cube edge, across its middle row.
+                const TLevelBodies& level = LevelBodies(program, difficulty);
+                const TCorner corner = CornerOf(level);
+                const auto [left, row] = corner.At(0, level.Extents.Y, level.Extents.Z - 0.5);
+                const auto [right, unused] =
+                    corner.At(level.Extents.X, level.Extents.Y, level.Extents.Z - 0.5);
+                const QImage wall = RenderRegion(pdf, work->Page, PanelRect(*work->Panel), kFine);
+                std::vector<double> columns;
+                for (const TRunOfInk& run : InkRuns(wall, qRound(row * square), false, 230, 100)) {
+                    if (run.Centre() > left * square - 3 && run.Centre() < right * square + 3) {
+                        columns.push_back(run.Centre());
+                    }
+                }
+                QCOMPARE(int(columns.size()), level.Extents.X + 1);
+                for (std::size_t i = 1; i < columns.size(); ++i) {
+                    QVERIFY2(std::abs(columns[i] - columns[i - 1] - square) <= 1.5,
+                             qPrintable(QString::number(columns[i] - columns[i - 1])));
+                }
+                qInfo("task %d: a square of the corner's back wall measured %.3f mm, a cube edge "
+                      "%d mm",
+                      planned.Number, (columns.back() - columns.front()) / level.Extents.X / kFine,
+                      sheet.EdgeMm);
                 continue;
             }
             // The grid: a line every cube edge, the axes on its lines.
             const std::vector<double> grid = GridColumns(pdf, work->Page, *work->Panel);
-            const double square = sheet.EdgeMm * kFine;
             QVERIFY(grid.size() >= 3);
             QVERIFY2(std::abs(grid.front() - square) <= 1.5,
                      qPrintable(QString::number(grid.front())));

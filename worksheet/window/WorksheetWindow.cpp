@@ -274,6 +274,7 @@ void TWorksheetWindow::Preview() {
             QStringLiteral("Vorschau, Seite %1 von %2").arg(i + 1).arg(pages.size()));
         page->setFrameShape(QFrame::Box);
         page->setPixmap(QPixmap::fromImage(image));
+        page->setFixedSize(page->sizeHint());
         pageList_->addWidget(page);
     }
 }
