@@ -13,6 +13,10 @@ endfunction()
 function(kubrix_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     kubrix_add_executable(${ARG_NAME} MOC SOURCES ${ARG_SOURCES} LINKS Qt6::Test ${ARG_LIBRARIES})
+    if(WIN32)
+        # A static Qt links only the plugins named; the Windows platform is always among them.
+        qt_import_plugins(${ARG_NAME} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         LABELS "${ARG_LABELS}"
