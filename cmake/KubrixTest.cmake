@@ -1,8 +1,8 @@
-# Tests labelled `engine` or `monkey`; CI builds this target under the sanitizers.
+# Tests labelled `engine`, `parsers` or `monkey`; CI builds this target under the sanitizers.
 add_custom_target(kubrix_sanitized_tests)
 
 function(kubrix_register_test name labels)
-    if("engine" IN_LIST labels OR "monkey" IN_LIST labels)
+    if("engine" IN_LIST labels OR "parsers" IN_LIST labels OR "monkey" IN_LIST labels)
         add_dependencies(kubrix_sanitized_tests ${name})
     endif()
 endfunction()

@@ -4,7 +4,12 @@
 #include "worksheet/ConsoleArguments.h"
 #include "worksheet/window/WorksheetWindow.h"
 
+#include <QHashFunctions>
+
 int main(int argc, char** argv) {
+    // Qt's PDF writer lists fonts in the order of a hash; a fixed seed makes equal sheets equal
+    // files.
+    QHashSeed::setDeterministicGlobalSeed();
     if (argc > 1) {
         kubrix::worksheet::TConsoleArguments arguments(argc, argv);
         return kubrix::worksheet::RunCommandLine(arguments.Argc(), arguments.Argv());
