@@ -137,16 +137,16 @@ bool WaitUntilGone(const QString& window, std::chrono::milliseconds timeout) {
 }
 
 QRect Geometry(const QString& window) {
-    const QString shell =
-        RunTool(QStringLiteral("xdotool"),
-                {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    const auto value = [&](const char* name) {
-        return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name)))
-            .match(shell)
+    // xwininfo, not xdotool: xdotool adds the window manager's frame to the position once more.
+    const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const auto value = [&](const char* label) {
+        return QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)))
+            .match(info)
             .captured(1)
             .toInt();
     };
-    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
 }
 
 void Click(QPoint onScreen) {

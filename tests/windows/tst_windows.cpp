@@ -513,6 +513,8 @@ void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
                         120s, {QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(kFixedEpoch)}),
              0);
 
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("l")) &&
+            QDir(folder.path()).mkpath(QStringLiteral("w")));
     const std::vector<QImage> expected = RenderPages(linux, folder.filePath(QStringLiteral("l")));
     const std::vector<QImage> actual = RenderPages(windows, folder.filePath(QStringLiteral("w")));
     QCOMPARE(actual.size(), expected.size());
