@@ -33,8 +33,8 @@ QStringList Lines(const QString& text) {
 
 TWine::TWine() {
     // An empty prefix is made on first use; wineboot runs alone so that no later program pays.
-    ready_ = prefix_.isValid() && Run({QStringLiteral("wineboot"), QStringLiteral("--init")},
-                                      180s) == 0;
+    ready_ =
+        prefix_.isValid() && Run({QStringLiteral("wineboot"), QStringLiteral("--init")}, 180s) == 0;
 }
 
 TWine::~TWine() {
@@ -98,15 +98,15 @@ QString TWine::WindowsPath(const QString& unixPath) {
 namespace x11 {
 
 QStringList WindowsNamed(const QString& pattern) {
-    return Lines(RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"),
-                                                     QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--name"), pattern}));
+    return Lines(RunTool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), pattern}));
 }
 
 QStringList WindowsOfClass(const QString& pattern) {
-    return Lines(RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"),
-                                                     QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--class"), pattern}));
+    return Lines(RunTool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--class"), pattern}));
 }
 
 std::optional<QString> WaitForWindowNamed(const QString& pattern,
@@ -150,9 +150,12 @@ QRect Geometry(const QString& window) {
 }
 
 void Click(QPoint onScreen) {
+    // No --sync: it waits for the pointer to move, forever when it is there already (a second
+    // click on the same arrow).
     RunTool(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
-             QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+            {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+             QString::number(onScreen.y()), QStringLiteral("sleep"), QStringLiteral("0.2"),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Keys(const QString& window, const QStringList& keys) {
