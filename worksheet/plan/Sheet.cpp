@@ -376,7 +376,6 @@ TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::str
     TSheet sheet;
     sheet.Title = "Arbeitsblatt: " + TaskTitle(options);
     sheet.KeyTitle = "Lösungen: " + TaskTitle(options);
-    sheet.Seed = seed;
     sheet.Code = SheetCode(options, seed);
     sheet.EdgeMm = EdgesMm(options)[static_cast<std::size_t>(options.Size)];
     const double edge = sheet.EdgeMm;

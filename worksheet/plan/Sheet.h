@@ -67,7 +67,6 @@ struct TGroupSheet {
 struct TSheet {
     std::string Title;    // "Arbeitsblatt: Frontalriss erkennen"
     std::string KeyTitle; // "Lösungen: Frontalriss erkennen"
-    std::uint32_t Seed = 0;
     std::string Code; // SheetCode of the options and seed
     int EdgeMm = 0;
     std::vector<TGroupSheet> Groups;

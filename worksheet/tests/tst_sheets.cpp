@@ -164,11 +164,17 @@ private slots:
             QVERIFY2(key.contains(wanted), qPrintable(wanted));
         }
 
+        const std::vector<QImage> sheetImages = RenderPages(pdf, kCoarse);
+        const std::vector<QImage> keyImages = RenderPages(keyPdf, kCoarse);
+        QCOMPARE(int(sheetImages.size()), pages);
+        QCOMPARE(int(keyImages.size()), keyPages);
+        const auto region = [&](const std::vector<QImage>& images, const TPlaced& placed) {
+            return Crop(images.at(std::size_t(placed.Page - 1)), PanelRect(*placed.Panel), kCoarse);
+        };
         const std::vector<TPlaced> panels = PanelsOf(group.Pages);
         for (const TPlaced& placed : panels) {
             const double alike =
-                Alike(PaintedPanel(*placed.Panel, kCoarse),
-                      RenderRegion(pdf, placed.Page, PanelRect(*placed.Panel), kCoarse));
+                Alike(PaintedPanel(*placed.Panel, kCoarse), region(sheetImages, placed));
             QVERIFY2(alike > kSame, qPrintable(QString::number(alike)));
         }
         if (task == TTaskKind::Frontalriss) {
@@ -181,15 +187,14 @@ private slots:
                     std::find_if(panels.begin(), panels.end(),
                                  [&](const TPlaced& p) { return p.Panel->Panel == planned.Given; });
                 QVERIFY(given != panels.end());
-                const auto region = [&](int choice) {
-                    const TPlaced& p = *(given + choice);
-                    return RenderRegion(pdf, p.Page, PanelRect(*p.Panel), kCoarse);
+                const auto choiceImage = [&](int choice) {
+                    return region(sheetImages, *(given + choice));
                 };
                 // At least a cube edge of line more or less than the right one.
-                const QImage right = region(planned.RightChoice);
+                const QImage right = choiceImage(planned.RightChoice);
                 for (int choice = 1; choice <= kChoiceCount; ++choice) {
                     if (choice != planned.RightChoice) {
-                        const int different = DifferentInk(right, region(choice));
+                        const int different = DifferentInk(right, choiceImage(choice));
                         QVERIFY2(different >= sheet.EdgeMm * kCoarse,
                                  qPrintable(QStringLiteral("task %1, choice %2: %3 pixels")
                                                 .arg(planned.Number)
@@ -210,9 +215,7 @@ private slots:
             QVERIFY(answer.Panel->Panel == planned.Solution);
             QCOMPARE(answer.Page, work->Page);
             QCOMPARE(PanelRect(*answer.Panel), PanelRect(*work->Panel));
-            QVERIFY(Alike(PaintedPanel(*answer.Panel, kCoarse),
-                          RenderRegion(keyPdf, answer.Page, PanelRect(*answer.Panel), kCoarse)) >
-                    kSame);
+            QVERIFY(Alike(PaintedPanel(*answer.Panel, kCoarse), region(keyImages, answer)) > kSame);
             const double square = sheet.EdgeMm * kFine;
             if (task == TTaskKind::FrontalrissZeichnen) {
                 // The corner's back wall: squares of a cube edge, across its middle row.
