@@ -2,9 +2,8 @@
 // sheet and its key apart with their own pages, what they draw where the plan puts it, the grid
 // of cube edges and the line types measured on the page; the key of a Frontalriss drawn against
 // the program's own picture.
-#include "program1/pictures/Kubrix1Pictures.h"
-#include "program2/pictures/Kubrix2Pictures.h"
-#include "program3/pictures/Kubrix3Pictures.h"
+#include "programs/ProgramPictures.h"
+#include "programs/Programs.h"
 #include "shell/pictures/PictureCatalog.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/render/SheetFile.h"
@@ -111,7 +110,8 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<TTaskKind>("task");
         QTest::addColumn<int>("difficulty");
-        for (int program = 1; program <= 3; ++program) {
+        for (const TProgram& registered : Programs()) {
+            const int program = registered.Number;
             for (const TTaskKind task :
                  {TTaskKind::Frontalriss, TTaskKind::Normalriss, TTaskKind::FrontalrissZeichnen}) {
                 for (int difficulty = 1; difficulty <= 2; ++difficulty) {
@@ -355,20 +355,17 @@ private slots:
     // The key of a Frontalriss drawn in the corner is, line for line, the picture the program
     // shows of that body, moved; every body of every level.
     void cornerKeysAreTheProgramsFrontalrisse() {
-        const TPictureCatalog kubrix1(Kubrix1Pictures());
-        const TPictureCatalog kubrix2(Kubrix2Pictures());
-        const TPictureCatalog kubrix3(Kubrix3Pictures());
-        const std::vector<const TPictureCatalog*> catalogues{&kubrix1, &kubrix2, &kubrix3};
-        for (int program = 1; program <= 3; ++program) {
+        for (const TProgram& registered : Programs()) {
+            const int program = registered.Number;
+            const TPictureCatalog catalogue(PicturesOf(program));
             for (int difficulty = 1; difficulty <= 2; ++difficulty) {
                 const TLevelBodies& level = LevelBodies(program, difficulty);
                 const double unit = level.Drawing.FrontalUnitPx;
                 for (int body = 1; body <= int(level.Bodies.size()); ++body) {
                     const TPictureRef ref = FrontalrissPicture(program, difficulty, body);
-                    const std::optional<drawing::TDrawing> picture =
-                        catalogues[std::size_t(program - 1)]->Drawing(ref);
+                    const std::optional<drawing::TDrawing> picture = catalogue.Drawing(ref);
                     QVERIFY2(picture.has_value(), ToString(ref).c_str());
-                    const QSize size = catalogues[std::size_t(program - 1)]->Find(ref)->size();
+                    const QSize size = catalogue.Find(ref)->size();
                     std::vector<TSegment> shown;
                     for (const drawing::TShape& shape : picture->Shapes) {
                         const drawing::TPixel a = shape.Points.at(0);

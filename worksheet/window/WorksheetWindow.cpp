@@ -1,5 +1,6 @@
 #include "worksheet/window/WorksheetWindow.h"
 
+#include "programs/Programs.h"
 #include "shell/font/DesignFont.h"
 #include "shell/windows/ProgramEntry.h"
 #include "worksheet/plan/Sheet.h"
@@ -106,11 +107,10 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmArbeitsblatt"));
     setWindowTitle(QStringLiteral("Kubrix-Arbeitsblatt"));
 
-    QStringList programs;
-    for (int p = 1; p <= 3; ++p) {
-        programs << QString::fromStdString(ProgramDescription(p).Title);
+    program_ = Choice(this, "cmbProgramm", QStringLiteral("Programm"), {});
+    for (const TProgram& program : Programs()) {
+        program_->addItem(QString::fromStdString(program.Description().Title), program.Number);
     }
-    program_ = Choice(this, "cmbProgramm", QStringLiteral("Programm"), programs);
     task_ = Choice(this, "cmbAufgabe", QStringLiteral("Aufgabe"),
                    {QStringLiteral("Frontalriss erkennen"), QStringLiteral("Normalrisse zeichnen"),
                     QStringLiteral("Frontalriss zeichnen")});
@@ -212,7 +212,7 @@ TWorksheetWindow::~TWorksheetWindow() = default;
 // The count goes no higher than the bodies the program has at that difficulty; each size says
 // how long a cube edge it gives; groups that must share bodies are told so.
 void TWorksheetWindow::FitChoices() {
-    count_->setMaximum(BodyCount(program_->currentIndex() + 1, difficulty_->currentIndex() + 1));
+    count_->setMaximum(BodyCount(program_->currentData().toInt(), difficulty_->currentIndex() + 1));
     const std::array<int, 3> edges = EdgesMm(Options());
     for (int i = 0; i < size_->count(); ++i) {
         size_->setItemText(i, QStringLiteral("%1 (Würfelkante %2 mm)")
@@ -225,7 +225,7 @@ void TWorksheetWindow::FitChoices() {
 
 TSheetOptions TWorksheetWindow::Options() const {
     TSheetOptions options;
-    options.Program = program_->currentIndex() + 1;
+    options.Program = program_->currentData().toInt();
     options.Task = static_cast<TTaskKind>(task_->currentIndex());
     options.Difficulty = difficulty_->currentIndex() + 1;
     options.Count = count_->value();
@@ -339,7 +339,7 @@ void TWorksheetWindow::TakeCode() {
                             .arg(code_->text()));
         return;
     }
-    program_->setCurrentIndex(read->Program - 1);
+    program_->setCurrentIndex(program_->findData(read->Program));
     task_->setCurrentIndex(static_cast<int>(read->Task));
     difficulty_->setCurrentIndex(read->Difficulty - 1);
     count_->setValue(read->Count);
