@@ -42,13 +42,15 @@ std::uint32_t RandomSeed() {
 }
 
 std::optional<QString> AskFileName(QWidget* parent) {
-    const QString name = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Arbeitsblatt als PDF speichern"),
-        QStringLiteral("arbeitsblatt.pdf"), QStringLiteral("PDF-Dokumente (*.pdf)"));
-    if (name.isEmpty()) {
+    QFileDialog dialog(parent, QStringLiteral("Arbeitsblatt als PDF speichern"),
+                       QStringLiteral("arbeitsblatt.pdf"), QStringLiteral("PDF-Dokumente (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without ".pdf" still makes a file that opens as a PDF.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return name;
+    return dialog.selectedFiles().front();
 }
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {
@@ -207,6 +209,12 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     connect(printKey, &QPushButton::clicked, this, &TWorksheetWindow::PrintKey);
 }
 
+struct TWorksheetWindow::TPlanned {
+    TSheetOptions Options;
+    std::string Date;
+    TSheet Sheet;
+};
+
 TWorksheetWindow::~TWorksheetWindow() = default;
 
 // The count goes no higher than the bodies the program has at that difficulty; each size says
@@ -237,25 +245,31 @@ TSheetOptions TWorksheetWindow::Options() const {
     return options;
 }
 
-std::optional<TSheet> TWorksheetWindow::MakeSheet() {
+const TSheet* TWorksheetWindow::MakeSheet() {
     const TSheetOptions options = Options();
     if (!options.Seed) {
         errorBox_(this, QStringLiteral("Der Seed muss eine ganze Zahl von 0 bis 4294967295 sein."));
-        return std::nullopt;
+        return nullptr;
     }
     if (const std::optional<std::string> problem = CheckOptions(options)) {
         errorBox_(this, QString::fromStdString(*problem));
-        return std::nullopt;
+        return nullptr;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TSheet sheet = PlanSheet(options, *options.Seed, SheetDate());
-    QApplication::restoreOverrideCursor();
-    code_->setText(QString::fromStdString(sheet.Code));
-    return sheet;
+    // Planning a sheet of many near misses takes seconds; saving and printing what the preview
+    // shows need not plan it again.
+    const std::string date = SheetDate();
+    if (!planned_ || planned_->Options != options || planned_->Date != date) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        planned_ = std::make_unique<TPlanned>(
+            TPlanned{options, date, PlanSheet(options, *options.Seed, date)});
+        QApplication::restoreOverrideCursor();
+    }
+    code_->setText(QString::fromStdString(planned_->Sheet.Code));
+    return &planned_->Sheet;
 }
 
 void TWorksheetWindow::Preview() {
-    const std::optional<TSheet> sheet = MakeSheet();
+    const TSheet* sheet = MakeSheet();
     if (!sheet) {
         return;
     }
@@ -280,7 +294,7 @@ void TWorksheetWindow::Preview() {
 }
 
 void TWorksheetWindow::Save() {
-    const std::optional<TSheet> sheet = MakeSheet();
+    const TSheet* sheet = MakeSheet();
     if (!sheet) {
         return;
     }
@@ -302,7 +316,7 @@ void TWorksheetWindow::Save() {
 }
 
 void TWorksheetWindow::PrintPart(bool key) {
-    const std::optional<TSheet> sheet = MakeSheet();
+    const TSheet* sheet = MakeSheet();
     if (!sheet) {
         return;
     }
