@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <set>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -69,15 +68,20 @@ void PressAltF4(const QWidget& window) {
 }
 
 // Counts the evaluation's animation runs (a run starts with Richtig at 0) and lets each step
-// take a few real milliseconds, so the run blocks the program as it does for a pupil.
+// take a few real milliseconds, so the run blocks the program as it does for a pupil. It notes
+// the outer size at every step as the window system reports it to the program, and at each run's
+// start as the X server and the window manager have it, which is what the pupil sees.
 class TRunCounter {
 public:
     explicit TRunCounter(TfrmAuswertung& form) : form_(form) {
         auto* richtig = form.findChild<TGauge*>(QStringLiteral("Richtig"));
         form.SetPause([this, richtig](std::chrono::milliseconds) {
-            runs_ += richtig->Value() == 0 ? 1 : 0;
+            if (richtig->Value() == 0) {
+                ++runs_;
+                Note(OuterSizeOnServer(form_));
+            }
             lastValue_ = richtig->Value();
-            sizes_.insert({form_.frameGeometry().width(), form_.frameGeometry().height()});
+            Note(form_.windowHandle()->frameGeometry().size());
             QThread::msleep(8);
         });
     }
@@ -87,14 +91,21 @@ public:
 
     int Runs() const { return runs_; }
     int LastValue() const { return lastValue_; }
-    // The outer sizes the window had at the steps of the runs.
-    const std::set<std::pair<int, int>>& Sizes() const { return sizes_; }
+    // The distinct outer sizes seen during the runs, "390 x 435".
+    const QStringList& Sizes() const { return sizes_; }
 
 private:
     TfrmAuswertung& form_;
     int runs_ = 0;
     int lastValue_ = -1;
-    std::set<std::pair<int, int>> sizes_;
+    QStringList sizes_;
+
+    void Note(QSize size) {
+        const QString text = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        if (!sizes_.contains(text)) {
+            sizes_ << text;
+        }
+    }
 };
 
 QByteArray ReadAll(const QString& path) {
@@ -246,8 +257,8 @@ void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter) {
     QTest::qWait(1000);
     QCOMPARE(counter.Runs() - before, 1);
     QVERIFY(button->isVisible());
-    QCOMPARE(counter.Sizes(), (std::set<std::pair<int, int>>{{390, 435}}));
-    QCOMPARE(form.frameGeometry().size(), QSize(390, 435));
+    QCOMPARE(counter.Sizes(), QStringList{QStringLiteral("390 x 435")});
+    QCOMPARE(form.windowHandle()->frameGeometry().size(), QSize(390, 435));
     QCOMPARE(OuterSizeOnServer(form), QSize(390, 435));
 
     PressAltF4(form);
