@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -399,8 +400,10 @@ void TestDesktop::printIntoFullFileSystemKeepsEarlierFileAndPrintsAgain() {
     window.close();
 }
 
-// A window reaching beyond the screen's edge is saved whole: no part of the picture is black
-// where the window lay off the screen, and the title bar is in it.
+// A window reaching beyond the screen's edge is saved whole, at the screen's device pixels: no
+// part of the picture is black where the window lay off the screen, and the title bar is in it.
+// Run at scale 1 and, as test_desktop_scale3, at QT_SCALE_FACTOR=3, where the window is larger
+// than the screen.
 void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
     QTemporaryDir dir;
     TMersenneRandom random(4);
@@ -411,7 +414,7 @@ void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->geometry();
     window.move(screen.right() - 300, screen.bottom() - 200);
-    QTRY_VERIFY(!screen.contains(window.frameGeometry()));
+    QTRY_VERIFY(!screen.contains(window.windowHandle()->frameGeometry()));
     QTest::qWait(200);
 
     const QString path = dir.filePath(QStringLiteral("bild.jpg"));
@@ -421,8 +424,18 @@ void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
     window.MainMenu()->findChild<QAction*>(QStringLiteral("Grafik"))->trigger();
     QVERIFY(boxes.Boxes().empty());
 
+    // The window manager's frame is whole device pixels, the program's view of it whole logical
+    // pixels: the sizes agree to within one logical pixel.
     const QImage picture(path);
-    QCOMPARE(picture.size(), window.frameGeometry().size());
+    const QSize onServer = OuterSizeOnServer(window);
+    const int ratio = qRound(window.devicePixelRatioF());
+    QVERIFY2(std::abs(picture.width() - onServer.width()) <= ratio &&
+                 std::abs(picture.height() - onServer.height()) <= ratio,
+             qPrintable(QStringLiteral("picture %1 x %2, window %3 x %4")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(onServer.width())
+                            .arg(onServer.height())));
     const auto blackShare = [&](const QRect& part) {
         int black = 0;
         for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -432,10 +445,9 @@ void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
         }
         return static_cast<double>(black) / (part.width() * part.height());
     };
-    const QRect offScreen = QRect(window.frameGeometry().topLeft(), picture.size())
-                                .translated(-window.frameGeometry().topLeft())
-                                .adjusted(400, 300, 0, 0);
-    const int titleHeight = window.geometry().top() - window.frameGeometry().top();
+    const QRect offScreen = picture.rect().adjusted(400 * ratio, 300 * ratio, 0, 0);
+    const QWindow& native = *window.windowHandle();
+    const int titleHeight = (native.geometry().top() - native.frameGeometry().top()) * ratio;
     QVERIFY2(blackShare(offScreen) < 0.2, "the part off the screen is black");
     QVERIFY2(titleHeight > 0 && blackShare(QRect(0, 0, picture.width(), titleHeight)) < 0.5,
              "no title bar");
