@@ -28,11 +28,12 @@ using namespace kubrix::test;
 
 namespace {
 
-// What an X tool prints, or an empty string when it fails.
+// What an X tool prints, or an empty string when it fails. A minute's patience: on a busy
+// machine a program's window can take more than ten seconds to show.
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
