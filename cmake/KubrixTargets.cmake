@@ -32,13 +32,17 @@ set(KUBRIX_ICON_SIZES 16 24 32 48 64 128 256)
 # wants component ids): its desktop entry and AppStream metadata and its manual page
 # (packaging/name.desktop.in, name.metainfo.xml.in and name.1.in, in which @KUBRIX_APP_ID@ and the
 # project's variables are replaced), and its icon at every size of KUBRIX_ICON_SIZES, drawn by
-# kubrix_icon_tool from `mark` (drawing/'s ProgramIcon).
+# kubrix_icon_tool from `mark` (drawing/'s ProgramIcon). For Windows: kubrix_add_windows_program.
 function(kubrix_add_program name)
     cmake_parse_arguments(ARG "" "ICON" "SOURCES;LINKS" ${ARGN})
     if(NOT ARG_ICON)
         message(FATAL_ERROR "kubrix_add_program(${name}) needs the ICON mark")
     endif()
     kubrix_add_executable(${name} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
+    if(WIN32)
+        kubrix_add_windows_program(${name} ${ARG_ICON})
+        return()
+    endif()
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
     string(REPLACE "-" "_" id_name ${name})
@@ -76,4 +80,39 @@ function(kubrix_add_program name)
 
     add_custom_target(${name}_desktop_files ALL DEPENDS ${drawn} ${out}/${name}.1.gz)
     add_dependencies(kubrix_installed ${name} ${name}_desktop_files)
+endfunction()
+
+# kubrix_add_windows_program(name mark)
+# A program as Windows presents it: no console window, its icon with every size of
+# KUBRIX_ICON_SIZES in one .ico, its version information in German, named as its desktop entry
+# names it in German, and Qt's German dialog texts carried inside. The Windows installer takes
+# every such program (property KUBRIX_WINDOWS_PROGRAMS).
+function(kubrix_add_windows_program name mark)
+    set(out ${PROJECT_BINARY_DIR}/packaging/windows/${name})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/${name}.desktop.in title REGEX "^Name\\[de\\]="
+        ENCODING UTF-8)
+    string(REPLACE "Name[de]=" "" KUBRIX_PROGRAM_TITLE "${title}")
+    set(KUBRIX_PROGRAM ${name})
+    set(KUBRIX_PROGRAM_ICON ${out}/${name}.ico)
+    string(REPLACE "." "," KUBRIX_VERSION_COMMAS "${PROJECT_VERSION}.0.0")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${out}/${name}.rc @ONLY)
+
+    string(REPLACE ";" "," sizes "${KUBRIX_ICON_SIZES}")
+    add_custom_command(
+        OUTPUT ${KUBRIX_PROGRAM_ICON}
+        COMMAND kubrix_icon_tool ${mark} ${sizes} ${KUBRIX_PROGRAM_ICON}
+        DEPENDS kubrix_icon_tool
+        COMMENT "Drawing the Windows icon of ${name}"
+        VERBATIM)
+    set_source_files_properties(${out}/${name}.rc PROPERTIES OBJECT_DEPENDS
+        "${KUBRIX_PROGRAM_ICON};${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest")
+    target_sources(${name} PRIVATE ${out}/${name}.rc)
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+
+    set(translations ${KUBRIX_QT_TRANSLATIONS}/qtbase_de.qm)
+    set_source_files_properties(${translations} PROPERTIES QT_RESOURCE_ALIAS qtbase_de.qm)
+    qt_add_resources(${name} ${name}_translations PREFIX /translations FILES ${translations})
+
+    set_property(GLOBAL APPEND PROPERTY KUBRIX_WINDOWS_PROGRAMS ${name})
+    set_property(GLOBAL PROPERTY KUBRIX_WINDOWS_TITLE_${name} "${KUBRIX_PROGRAM_TITLE}")
 endfunction()

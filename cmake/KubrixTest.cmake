@@ -1,8 +1,8 @@
-# Tests labelled `engine` or `monkey`; CI builds this target under the sanitizers.
+# Tests labelled `engine`, `parsers` or `monkey`; CI builds this target under the sanitizers.
 add_custom_target(kubrix_sanitized_tests)
 
 function(kubrix_register_test name labels)
-    if("engine" IN_LIST labels OR "monkey" IN_LIST labels)
+    if("engine" IN_LIST labels OR "parsers" IN_LIST labels OR "monkey" IN_LIST labels)
         add_dependencies(kubrix_sanitized_tests ${name})
     endif()
 endfunction()
@@ -13,6 +13,10 @@ endfunction()
 function(kubrix_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     kubrix_add_executable(${ARG_NAME} MOC SOURCES ${ARG_SOURCES} LINKS Qt6::Test ${ARG_LIBRARIES})
+    if(WIN32)
+        # A static Qt links only the plugins named; the Windows platform is always among them.
+        qt_import_plugins(${ARG_NAME} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         LABELS "${ARG_LABELS}"

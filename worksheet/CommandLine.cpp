@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,14 +59,23 @@ int RunCommandLine(int argc, char** argv) {
     qInstallMessageHandler(gQtHandler);
     InstallDesignFont();
 
+    if (const std::optional<std::string> note = GroupNote(options)) {
+        std::cout << *note << "\n";
+    }
     const TSheet sheet = PlanSheet(options, seed, SheetDate());
-    const TSheetPictures pictures;
-    const QString error = WriteSheetPdf(sheet, pictures, QString::fromStdString(options.Output));
+    const std::vector<TSheetFile> files =
+        SheetFiles(sheet, options.Key, QString::fromStdString(options.Output));
+    const QString error = WriteSheetFiles(files);
     if (!error.isEmpty()) {
         std::cerr << "kubrix-arbeitsblatt: " << error.toStdString() << "\n";
         return kUsageStatus;
     }
-    std::cout << options.Output << ": " << sheet.Pages.size() << " Seiten, Seed " << seed << "\n";
+    for (const TSheetFile& file : files) {
+        std::cout << file.Path.toStdString() << ": " << file.Pages.size()
+                  << (file.Pages.size() == 1 ? " Seite\n" : " Seiten\n");
+    }
+    std::cout << "Blatt-Code " << sheet.Code << ", Seed " << seed << ", Würfelkante "
+              << sheet.EdgeMm << " mm\n";
     return 0;
 }
 

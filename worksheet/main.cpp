@@ -3,7 +3,12 @@
 #include "worksheet/CommandLine.h"
 #include "worksheet/window/WorksheetWindow.h"
 
+#include <QHashFunctions>
+
 int main(int argc, char** argv) {
+    // Qt's PDF writer lists fonts in the order of a hash; a fixed seed makes equal sheets equal
+    // files.
+    QHashSeed::setDeterministicGlobalSeed();
     if (argc > 1) {
         return kubrix::worksheet::RunCommandLine(argc, argv);
     }

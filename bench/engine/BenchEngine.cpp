@@ -1,9 +1,7 @@
-// Nanoseconds per engine operation over the twelve configurations, beside the cost of one
-// draw of the random source measured in the same run.
+// Nanoseconds per engine operation over the configurations of every program, beside the cost of
+// one draw of the random source measured in the same run.
 #include "engine/rules/ExerciseState.h"
-#include "program1/description/Kubrix1Exercises.h"
-#include "program2/description/Kubrix2Description.h"
-#include "program3/description/Kubrix3Exercises.h"
+#include "programs/Programs.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,9 +17,9 @@ volatile long long Sink = 0;
 
 std::vector<const TExerciseConfig*> AllConfigs() {
     std::vector<const TExerciseConfig*> all;
-    for (const auto* list : {&Kubrix1Exercises(), &Kubrix2Exercises(), &Kubrix3Exercises()}) {
-        for (const TExerciseConfig& config : *list) {
-            all.push_back(&config);
+    for (const TProgram& program : Programs()) {
+        for (const TExerciseConfig* config : Exercises(program.Description())) {
+            all.push_back(config);
         }
     }
     return all;

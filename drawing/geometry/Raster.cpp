@@ -1,6 +1,5 @@
 #include "drawing/geometry/Raster.h"
 
-
 namespace kubrix::drawing {
 
 TPixel RoundToPixel(const TPoint2& point) {

@@ -47,10 +47,6 @@ bool TPictureSet::DrawingFailed(const TPictureRef& ref) const {
     return std::find(blanks_.begin(), blanks_.end(), ref) != blanks_.end();
 }
 
-void TPictureSet::RequireSame(TPictureRef a, TPictureRef b) {
-    same_.emplace_back(std::move(a), std::move(b));
-}
-
 void TPictureSet::RequireComposition(TComposition composition) {
     compositions_.push_back(std::move(composition));
 }

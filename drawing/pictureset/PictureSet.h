@@ -17,16 +17,13 @@ namespace kubrix::drawing {
 enum class TPictureFormat { Mono, Glyph, Start };
 
 // What the set requires of one picture. Pictures of one strip (a non-empty `Strip`) are shown
-// one after the other as candidates and must differ clearly. Where the bodies of a strip may
-// share a view (`SharedViews`), identical pictures are one candidate, and only distinct ones
-// must differ clearly.
+// one after the other as candidates and must differ clearly.
 struct TPictureSlot {
     TPictureRef Ref;
     TPictureFormat Format = TPictureFormat::Mono;
     int Width = 0;
     int Height = 0;
     std::string Strip;
-    bool SharedViews = false;
 };
 
 struct TPicture {
@@ -70,13 +67,11 @@ public:
     // Whether drawing `ref` failed: its blank stand-in is not judged by its own rules.
     bool DrawingFailed(const TPictureRef& ref) const;
 
-    void RequireSame(TPictureRef a, TPictureRef b);
     void RequireComposition(TComposition composition);
     void Fail(TSetFailure failure);
 
     const TPicture* Find(const TPictureRef& ref) const;
     const std::vector<TPicture>& Pictures() const { return pictures_; }
-    const std::vector<std::pair<TPictureRef, TPictureRef>>& SamePictures() const { return same_; }
     const std::vector<TComposition>& Compositions() const { return compositions_; }
     const std::vector<TSetFailure>& DrawingFailures() const { return failures_; }
 
@@ -84,7 +79,6 @@ private:
     void AddBlank(TPictureSlot slot, const std::string& rule, const std::string& detail);
 
     std::vector<TPicture> pictures_;
-    std::vector<std::pair<TPictureRef, TPictureRef>> same_;
     std::vector<TComposition> compositions_;
     std::vector<TSetFailure> failures_;
     std::vector<TPictureRef> blanks_;

@@ -126,9 +126,7 @@ void CheckStrips(const TPictureSet& set, const TSetRules& rules,
             for (std::size_t i = 0; i < j; ++i) {
                 const int different =
                     DifferentPixels(*MonoImage(*members[i]), *MonoImage(*members[j]));
-                const bool oneCandidate =
-                    different == 0 && members[i]->Slot.SharedViews && members[j]->Slot.SharedViews;
-                if (different >= rules.MinStripDifference || oneCandidate) {
+                if (different >= rules.MinStripDifference) {
                     continue;
                 }
                 const std::string other = ToString(members[i]->Slot.Ref);
@@ -155,26 +153,6 @@ const TBitmap* Require(const TPictureSet& set, const TPictureRef& ref, const std
                  (found == nullptr ? ", which is missing" : ", which is not 1-bit")});
     }
     return bitmap;
-}
-
-void CheckSame(const TPictureSet& set, std::vector<TSetFailure>& failures) {
-    for (const auto& [a, b] : set.SamePictures()) {
-        if (set.DrawingFailed(a) || set.DrawingFailed(b)) {
-            continue;
-        }
-        const std::string name = ToString(b);
-        const TBitmap* first = Require(set, a, name, "same picture", failures);
-        const TBitmap* second = Require(set, b, name, "same picture", failures);
-        if (first != nullptr && second != nullptr && !(*first == *second)) {
-            failures.push_back(
-                {name, "same picture",
-                 "must equal " + ToString(a) + " but differs in " +
-                     std::to_string(DifferentPixels(*first, *second)) + " pixels" +
-                     (first->Width() != second->Width() || first->Height() != second->Height()
-                          ? " and in size"
-                          : "")});
-        }
-    }
 }
 
 // A composition with a picture that could not be drawn says nothing new.
@@ -281,7 +259,6 @@ std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules
         }
     }
     CheckStrips(set, rules, failures);
-    CheckSame(set, failures);
     CheckCompositions(set, failures);
     return failures;
 }

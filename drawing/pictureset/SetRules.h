@@ -23,7 +23,7 @@ std::vector<TEmbeddedPicture> EncodePictureSet(const TPictureSet& set);
 
 // Every broken rule of the set: the failures met while drawing, then per picture the size and
 // format of its written file and, for a view picture, frame or start picture, that its shapes
-// are all it shows; the strips, the pictures that must be the same and the composed pictures.
+// are all it shows; the strips and the composed pictures.
 // Empty when the set is sound.
 std::vector<TSetFailure> CheckPictureSet(const TPictureSet& set, const TSetRules& rules);
 

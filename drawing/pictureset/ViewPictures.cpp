@@ -45,11 +45,31 @@ TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset) {
     return RenderView(body, viewSpec);
 }
 
+TBitmap GridView(const TBody& body, TViewSpec viewSpec, TPixel grid) {
+    const TCellBox box = OccupiedBox(body);
+    const int unit = viewSpec.UnitPx;
+    switch (viewSpec.Kind) {
+    case TViewKind::vkGrundriss:
+        viewSpec.OriginX = grid.X + box.MinX * unit;
+        viewSpec.OriginY = grid.Y + (body.SizeY - box.MaxY) * unit;
+        break;
+    case TViewKind::vkKreuzriss:
+        viewSpec.OriginX = grid.X + (body.SizeY - box.MaxY) * unit;
+        viewSpec.OriginY = grid.Y - box.MaxZ * unit;
+        break;
+    case TViewKind::vkAufriss:
+    case TViewKind::vkFrontalriss:
+        viewSpec.OriginX = grid.X + box.MinX * unit;
+        viewSpec.OriginY = grid.Y - box.MaxZ * unit;
+        break;
+    }
+    return RenderView(body, viewSpec);
+}
+
 void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
-                     std::span<const char* const> bodyNames, int width, int height,
-                     const std::string& title) {
+                     std::span<const std::string> bodyNames, TSize size, const std::string& title) {
     std::vector<TBody> shown;
-    for (const char* name : bodyNames) {
+    for (const std::string& name : bodyNames) {
         const auto body =
             std::find_if(catalogue.begin(), catalogue.end(),
                          [&](const TBody& candidate) { return candidate.Name == name; });
@@ -59,8 +79,8 @@ void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector
         }
         shown.push_back(*body);
     }
-    set.AddDrawn({ref, TPictureFormat::Start, width, height, ""},
-                 [&] { return StartPicture(width, height, title, shown); });
+    set.AddDrawn({ref, TPictureFormat::Start, size.Width, size.Height, ""},
+                 [&] { return StartPicture(size.Width, size.Height, title, shown); });
 }
 
 } // namespace kubrix::drawing

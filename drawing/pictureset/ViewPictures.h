@@ -22,8 +22,12 @@ TBitmap FittedView(const TBody& body, TViewSpec viewSpec);
 // every side (to keep clear of a frame). Throws TViewError when it does not fit.
 TBitmap CenteredView(const TBody& body, TViewSpec viewSpec, int inset);
 
-// The start picture under `ref`: the title spelled in cubes above the named bodies of the
-// catalogue. A name the catalogue lacks is a failure of the set.
+// The view placed by the catalogue's grid rather than by the body's own extent, so that the
+// views of bodies on one grid line up: `grid` is the pixel of the grid's left edge (Kreuzriss:
+// its back edge) and of its ground line (Grundriss: its back line). Throws TViewError when the
+// view does not fit.
+TBitmap GridView(const TBody& body, TViewSpec viewSpec, TPixel grid);
+
 // The arrow glyphs of a program's buttons: for each glyph (anything with a Picture and a
 // Direction) the left or right 32 x 16 glyph under that picture's name.
 template <class TGlyphs> void AddArrowGlyphs(TPictureSet& set, const TGlyphs& glyphs) {
@@ -33,8 +37,9 @@ template <class TGlyphs> void AddArrowGlyphs(TPictureSet& set, const TGlyphs& gl
     }
 }
 
+// The start picture under `ref`: the title spelled in cubes above the named bodies of the
+// catalogue. A name the catalogue lacks is a failure of the set.
 void AddStartPicture(TPictureSet& set, const TPictureRef& ref, const std::vector<TBody>& catalogue,
-                     std::span<const char* const> bodyNames, int width, int height,
-                     const std::string& title);
+                     std::span<const std::string> bodyNames, TSize size, const std::string& title);
 
 } // namespace kubrix::drawing

@@ -4,10 +4,6 @@ namespace kubrix {
 
 namespace {
 
-// Fewer than 8 choices would make the redraw loops of a joint draw slow or endless.
-constexpr int kMinCount = 8;
-constexpr int kMaxCount = 28;
-
 bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -40,9 +36,9 @@ std::vector<std::string> ValidateConfig(const TExerciseConfig& config) {
     std::vector<std::string> problems;
     const int n = config.BodyCount;
 
-    if (!InRange(n, kMinCount, kMaxCount)) {
+    if (!InRange(n, kMinChoices, kMaxChoices)) {
         problems.push_back(Place(config) + ": body count " + std::to_string(n) + " outside " +
-                           Range(kMinCount, kMaxCount));
+                           Range(kMinChoices, kMaxChoices));
     }
     if (config.Selectors.empty()) {
         problems.push_back(Place(config) + ": no strips");
@@ -54,9 +50,9 @@ std::vector<std::string> ValidateConfig(const TExerciseConfig& config) {
         const TSelector& strip = config.Selectors[i];
         const int m = strip.CandidateCount;
 
-        if (!InRange(m, kMinCount, kMaxCount)) {
+        if (!InRange(m, kMinChoices, kMaxChoices)) {
             problems.push_back(Place(config, i) + ": candidate count " + std::to_string(m) +
-                               " outside " + Range(kMinCount, kMaxCount));
+                               " outside " + Range(kMinChoices, kMaxChoices));
         }
         // The window binds btnLinks/btnRechts to a lone strip and the numbered pairs otherwise.
         const bool suffixFits =

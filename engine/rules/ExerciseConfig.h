@@ -38,6 +38,11 @@ struct TExerciseConfig {
     std::string Text2;
 };
 
+// How many bodies or candidates an exercise may have: at least 8, so that the redraw loops of a
+// joint draw end soon; at most 99, as many as the two digits of a picture's number can count.
+inline constexpr int kMinChoices = 8;
+inline constexpr int kMaxChoices = 99;
+
 // Problems that make a configuration unusable (empty when it is sound); each message names
 // the window class, the difficulty and, where it applies, the strip and body.
 std::vector<std::string> ValidateConfig(const TExerciseConfig& config);

@@ -2,7 +2,6 @@
 // difficulties, the menu and the screen-size flag.
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "program1/description/Kubrix1Description.h"
-#include "program1/description/Kubrix1Exercises.h"
 #include "program1/pictures/Kubrix1Pictures.h"
 #include "shell/windows/ProgramEntry.h"
 #include "shell/windows/testing/ModalAnswerer.h"
@@ -23,12 +22,23 @@ QImage Shown(const QLabel* label) {
     return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Body k's store picture of a view at a difficulty.
+// Body k's picture of a view at a difficulty, as the store keeps it.
+TPictureRef StoreRef(TViewKind view, int difficulty, int k) {
+    for (const TBodyViews& views :
+         Kubrix1Description().Levels.at(static_cast<std::size_t>(difficulty - 1)).Views) {
+        if (views.View == view) {
+            return views.Pictures.at(static_cast<std::size_t>(k - 1)).front();
+        }
+    }
+    return {};
+}
+
 QImage Stored(const TPictureCatalog& pictures, TViewKind view, int difficulty, int k) {
-    return pictures
-        .Find({kStoreClass,
-               PictureStore().List(view, difficulty).at(static_cast<std::size_t>(k - 1))})
-        ->convertToFormat(QImage::Format_RGB32);
+    return pictures.Find(StoreRef(view, difficulty, k))->convertToFormat(QImage::Format_RGB32);
+}
+
+const TExerciseConfig& ConfigOf(TMenuEntry entry) {
+    return ExerciseOf(Kubrix1Description(), entry).Setup->Config;
 }
 
 // The number of the one visible picture control whose name starts with `prefix` (case
@@ -89,38 +99,24 @@ private slots:
     void Maximize();
 };
 
-// The store lists its pictures by the view and difficulty letters of their names, each list
-// in body order, every one of them embedded.
+// The store keeps body k's picture of a view under a name whose 4th and 6th letters say the
+// view and the difficulty and whose number is k ("ImgGrS25" too), every one embedded.
 void TestKubrix1Windows::StoreSorting() {
     const TPictureCatalog pictures(Kubrix1Pictures());
-    const struct {
-        TViewKind View;
-        int Difficulty;
-        const char* Prefix;
-        int Length;
-    } expected[] = {
-        {TViewKind::vkFrontalriss, 1, "imgFrL", 23}, {TViewKind::vkAufriss, 1, "imgArL", 23},
-        {TViewKind::vkGrundriss, 1, "imgGrL", 23},   {TViewKind::vkFrontalriss, 2, "imgFrS", 28},
-        {TViewKind::vkAufriss, 2, "imgArS", 28},     {TViewKind::vkGrundriss, 2, "imgGrS", 28}};
-    for (const auto& list : expected) {
-        const std::vector<std::string>& names = PictureStore().List(list.View, list.Difficulty);
-        QCOMPARE(int(names.size()), list.Length);
-        for (int k = 1; k <= list.Length; ++k) {
-            QString name = QStringLiteral("%1%2")
-                               .arg(QLatin1String(list.Prefix))
-                               .arg(k, 2, 10, QLatin1Char('0'));
-            if (name == QLatin1String("imgGrS25")) {
-                name = QStringLiteral("ImgGrS25");
+    for (const TLevel& level : Kubrix1Description().Levels) {
+        for (const TBodyViews& views : level.Views) {
+            for (int k = 1; k <= static_cast<int>(views.Pictures.size()); ++k) {
+                const TPictureRef& ref = views.Pictures[static_cast<std::size_t>(k - 1)].front();
+                const QString name = QString::fromStdString(ref.Name);
+                QCOMPARE(name.mid(3, 1), QString(QChar::fromLatin1(ViewLetter(views.View))));
+                QCOMPARE(name.mid(5, 1),
+                         level.Difficulty == 1 ? QStringLiteral("L") : QStringLiteral("S"));
+                QCOMPARE(name.mid(6).toInt(), k);
+                QVERIFY2(pictures.Find(ref) != nullptr, qPrintable(name));
             }
-            QCOMPARE(QString::fromStdString(names[static_cast<std::size_t>(k - 1)]), name);
-            QVERIFY2(pictures.Find({kStoreClass, name.toStdString()}) != nullptr, qPrintable(name));
         }
     }
-    // The order the pictures were made in decides, not their names' order.
-    const TPictureStore shuffled({"imgArS02", "imgFrL01", "imgArS01", "imgGrL01"});
-    QCOMPARE(shuffled.List(TViewKind::vkAufriss, 2),
-             (std::vector<std::string>{"imgArS02", "imgArS01"}));
-    QCOMPARE(shuffled.List(TViewKind::vkFrontalriss, 1), std::vector<std::string>{"imgFrL01"});
+    QCOMPARE(StoreRef(TViewKind::vkGrundriss, 2, 25).Name, std::string("ImgGrS25"));
 }
 
 void TestKubrix1Windows::NormalrissJudging_data() {
@@ -152,15 +148,16 @@ void TestKubrix1Windows::NormalrissJudging() {
     QFETCH(bool, right);
     TKubrix1 kubrix1;
     TExerciseWindow& window = kubrix1.Normalriss();
-    const int aufrissCount = difficulty == 1 ? 21 : 24;
-    const int grundrissCount = difficulty == 1 ? 17 : 25;
+    const TMenuEntry entry = difficulty == 1 ? TMenuEntry::Normalriss1 : TMenuEntry::Normalriss2;
+    const TSelector& aufrissStrip = ConfigOf(entry).Selectors.at(0);
+    const TSelector& grundrissStrip = ConfigOf(entry).Selectors.at(1);
+    const int aufrissCount = aufrissStrip.CandidateCount;
+    const int grundrissCount = grundrissStrip.CandidateCount;
     // Start on candidates 1 unless 1 is right, then on 2.
-    const TViewIndexRow row = ViewIndexTable(difficulty)[static_cast<std::size_t>(body - 1)];
-    const int firstAufriss = row.Aufriss == 1 ? 2 : 1;
-    const int firstGrundriss = row.Grundriss == 1 ? 2 : 1;
+    const int firstAufriss = aufrissStrip.CorrectIndex(body) == 1 ? 2 : 1;
+    const int firstGrundriss = grundrissStrip.CorrectIndex(body) == 1 ? 2 : 1;
     kubrix1.Random.Add({body, firstAufriss, firstGrundriss});
-    kubrix1.Windows.Menu().Open(difficulty == 1 ? TMenuEntry::Normalriss1
-                                                : TMenuEntry::Normalriss2);
+    kubrix1.Windows.Menu().Open(entry);
     QCOMPARE(VisibleNumber(window, "imgFr"), body);
     QCOMPARE(VisibleNumber(window, "imgAr"), firstAufriss);
     QCOMPARE(VisibleNumber(window, "imgGr"), firstGrundriss);
@@ -195,54 +192,52 @@ void TestKubrix1Windows::NormalrissJudging() {
 void TestKubrix1Windows::NormalrissWrap_data() {
     QTest::addColumn<int>("difficulty");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("strip");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::newRow("easy Aufriss 21 right to 1") << 1 << "btnRechts2"
-                                                << "imgAr" << 21 << 1;
-    QTest::newRow("easy Aufriss 1 left to 21") << 1 << "btnLinks2"
-                                               << "imgAr" << 1 << 21;
-    QTest::newRow("easy Grundriss 1 left to 17") << 1 << "btnLinks1"
-                                                 << "imgGr" << 1 << 17;
-    QTest::newRow("easy Grundriss 17 right to 1") << 1 << "btnRechts1"
-                                                  << "imgGr" << 17 << 1;
-    QTest::newRow("hard Aufriss 24 right to 1") << 2 << "btnRechts2"
-                                                << "imgAr" << 24 << 1;
-    QTest::newRow("hard Grundriss 1 left to 25") << 2 << "btnLinks1"
-                                                 << "imgGr" << 1 << 25;
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<bool>("forwards");
+    QTest::newRow("easy Aufriss right from the last to 1") << 1 << "btnRechts2" << 0 << true;
+    QTest::newRow("easy Aufriss left from 1 to the last") << 1 << "btnLinks2" << 0 << false;
+    QTest::newRow("easy Grundriss left from 1 to the last") << 1 << "btnLinks1" << 1 << false;
+    QTest::newRow("easy Grundriss right from the last to 1") << 1 << "btnRechts1" << 1 << true;
+    QTest::newRow("hard Aufriss right from the last to 1") << 2 << "btnRechts2" << 0 << true;
+    QTest::newRow("hard Grundriss left from 1 to the last") << 2 << "btnLinks1" << 1 << false;
 }
 
+// Each strip wraps at its own length, that of the distinct pictures of its difficulty.
 void TestKubrix1Windows::NormalrissWrap() {
     QFETCH(int, difficulty);
     QFETCH(QString, button);
-    QFETCH(QString, strip);
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(int, strip);
+    QFETCH(bool, forwards);
     TKubrix1 kubrix1;
     TExerciseWindow& window = kubrix1.Normalriss();
+    const TMenuEntry entry = difficulty == 1 ? TMenuEntry::Normalriss1 : TMenuEntry::Normalriss2;
+    const int last = ConfigOf(entry).Selectors.at(static_cast<std::size_t>(strip)).CandidateCount;
+    const int from = forwards ? last : 1;
     // Body 2 is right on candidates 2 and 2 at both difficulties; the other strip starts on 1.
-    const bool aufriss = strip == QLatin1String("imgAr");
-    kubrix1.Random.Add({2, aufriss ? from : 1, aufriss ? 1 : from});
-    kubrix1.Windows.Menu().Open(difficulty == 1 ? TMenuEntry::Normalriss1
-                                                : TMenuEntry::Normalriss2);
-    QCOMPARE(VisibleNumber(window, strip), from);
+    kubrix1.Random.Add({2, strip == 0 ? from : 1, strip == 0 ? 1 : from});
+    kubrix1.Windows.Menu().Open(entry);
+    const QString prefix = strip == 0 ? QStringLiteral("imgAr") : QStringLiteral("imgGr");
+    QCOMPARE(VisibleNumber(window, prefix), from);
     Click(window, button);
-    QCOMPARE(VisibleNumber(window, strip), to);
+    QCOMPARE(VisibleNumber(window, prefix), forwards ? 1 : last);
     window.close();
 }
 
 void TestKubrix1Windows::FrontalrissAfterHarderOpening() {
     TKubrix1 kubrix1;
     TExerciseWindow& window = kubrix1.Frontalriss();
-    kubrix1.Random.Add({28, 27});
+    const int hard = ConfigOf(TMenuEntry::Frontalriss2).BodyCount;
+    const int easy = ConfigOf(TMenuEntry::Frontalriss1).BodyCount;
+    QVERIFY(hard > easy);
+    kubrix1.Random.Add({hard, hard - 1});
     kubrix1.Windows.Menu().Open(TMenuEntry::Frontalriss2);
-    QCOMPARE(VisibleNumber(window, "imgAr"), 28);
+    QCOMPARE(VisibleNumber(window, "imgAr"), hard);
     window.close();
 
     kubrix1.Random.Add({5, 1});
     kubrix1.Windows.Menu().Open(TMenuEntry::Frontalriss1);
     QSet<int> seen;
-    for (int step = 0; step < 2 * 28; ++step) {
+    for (int step = 0; step < 2 * hard; ++step) {
         const int shown = VisibleNumber(window, "imgFr");
         seen.insert(shown);
         const QImage expected =
@@ -251,11 +246,11 @@ void TestKubrix1Windows::FrontalrissAfterHarderOpening() {
                  expected);
         Click(window, "btnRechts");
     }
-    QSet<int> easy;
-    for (int k = 1; k <= 23; ++k) {
-        easy.insert(k);
+    QSet<int> easyBodies;
+    for (int k = 1; k <= easy; ++k) {
+        easyBodies.insert(k);
     }
-    QCOMPARE(seen, easy);
+    QCOMPARE(seen, easyBodies);
     QCOMPARE(VisibleNumber(window, "imgAr"), 5);
     QCOMPARE(Shown(Slot(window, "ImgGr25")),
              Stored(kubrix1.Windows.Pictures(), TViewKind::vkGrundriss, 2, 25));
@@ -304,13 +299,16 @@ void TestKubrix1Windows::EasyFrontalrissInTallSlot() {
     kubrix1.Windows.Menu().Open(TMenuEntry::Normalriss1);
     const QImage client =
         window.ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = Stored(kubrix1.Windows.Pictures(), TViewKind::vkFrontalriss, 1, 4)
-                               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), QSize(167, 140));
-    const QPoint slot(62, 105);
-    QCOMPARE(client.copy(QRect(slot, QSize(167, 140))), picture);
-    // Below the picture, the slot's last 12 rows show the white inside of the frame behind.
-    const QImage below = client.copy(QRect(slot + QPoint(0, 140), QSize(167, 12)));
+    const QImage picture = Stored(kubrix1.Windows.Pictures(), TViewKind::vkFrontalriss, 1, 4);
+    const TPicturePlace& slot = FindPlace(window.Description(), "imgFr04");
+    const QPoint topLeft(slot.TopLeft.X, slot.TopLeft.Y);
+    QCOMPARE(picture.width(), slot.Size.Width);
+    QVERIFY(picture.height() < slot.Size.Height);
+    QCOMPARE(client.copy(QRect(topLeft, picture.size())), picture);
+    // Below the picture, the slot's last rows show the white inside of the frame behind.
+    const QImage below =
+        client.copy(QRect(topLeft + QPoint(0, picture.height()),
+                          QSize(slot.Size.Width, slot.Size.Height - picture.height())));
     for (int y = 0; y < below.height(); ++y) {
         for (int x = 0; x < below.width(); ++x) {
             QCOMPARE(below.pixelColor(x, y), QColor(Qt::white));

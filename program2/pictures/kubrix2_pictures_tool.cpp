@@ -1,11 +1,10 @@
-// Draws every picture of Kubrix2 from its catalogue, checks the set's rules and writes the
-// embedded pictures (see drawing/pictureset/PictureSetTool.h for the command line).
-#include "drawing/pictureset/PictureSetTool.h"
-#include "program2/pictures/Kubrix2PictureSet.h"
+// Draws every picture of Kubrix2 that its description names, checks the set's rules and writes
+// the embedded pictures (see drawing/pictureset/PictureSetTool.h for the command line).
+#include "program2/description/Kubrix2Description.h"
+#include "shell/pictureset/DescribedPictureSet.h"
 
 int main(int argc, char** argv) {
-    return kubrix::drawing::PictureSetToolMain(
-        argc, argv,
-        {"kubrix::Kubrix2Pictures", "program2/pictures/Kubrix2Pictures.h", kubrix::program2::kRules,
-         kubrix::program2::BuildKubrix2PictureSet});
+    return kubrix::PictureToolMain(argc, argv, kubrix::program2::Kubrix2Description(),
+                                   "kubrix::Kubrix2Pictures",
+                                   "program2/pictures/Kubrix2Pictures.h");
 }

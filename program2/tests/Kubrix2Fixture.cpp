@@ -1,6 +1,7 @@
 #include "program2/tests/Kubrix2Fixture.h"
 
 #include "program2/description/Kubrix2Description.h"
+#include "shell/windows/DesignLook.h"
 #include "shell/windows/testing/WindowProbe.h"
 
 #include <stdexcept>
@@ -14,7 +15,7 @@ TSyntheticPictures Kubrix2Synthetic() {
     for (const TExerciseWindowDescription& window : program2::Kubrix2Description().Windows) {
         AddWindowPictures(pictures, window);
     }
-    pictures.AddStartPicture({459, 345});
+    pictures.AddStartPicture(ToQt(program2::Kubrix2Description().StartPicture.Size));
     return pictures;
 }
 

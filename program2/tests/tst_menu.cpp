@@ -1,4 +1,6 @@
+#include "program2/description/Kubrix2Description.h"
 #include "program2/tests/Kubrix2Fixture.h"
+#include "shell/windows/DesignLook.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -46,7 +48,8 @@ private slots:
 
     void controls() {
         QLabel* imgStart = Label("imgStart");
-        QCOMPARE(imgStart->geometry(), QRect(170, 50, 459, 345));
+        QCOMPARE(imgStart->geometry(),
+                 QRect(QPoint(170, 50), ToQt(program2::Kubrix2Description().StartPicture.Size)));
         // The synthetic start picture is white around a coloured disc.
         const QImage shown = imgStart->pixmap().toImage();
         QCOMPARE(shown.pixelColor(0, 0).alpha(), 0);

@@ -1,4 +1,5 @@
 #include "engine/rules/Evaluation.h"
+#include "program2/description/Kubrix2Description.h"
 #include "program2/tests/Kubrix2Fixture.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 #include "shell/windows/testing/WindowProbe.h"
@@ -90,14 +91,6 @@ private slots:
         QTest::newRow("TKX2FL start") << "Frontalriss1"
                                       << "TKX2FL" << QList<int>{3, 5} << none << none
                                       << Names({"BL03", "BR05"}) << fresh << "arrows,ok";
-        QTest::newRow("TKX2FL right from 15 wraps to 1")
-            << "Frontalriss1"
-            << "TKX2FL" << QList<int>{3, 15} << QStringList{"btnRechts"} << none
-            << Names({"BL03", "BR01"}) << fresh << "arrows,ok";
-        QTest::newRow("TKX2FL left from 1 wraps to 15")
-            << "Frontalriss1"
-            << "TKX2FL" << QList<int>{3, 1} << QStringList{"btnLinks"} << none
-            << Names({"BL03", "BR15"}) << fresh << "arrows,ok";
         QTest::newRow("TKX2FL wrong")
             << "Frontalriss1"
             << "TKX2FL" << QList<int>{3, 5} << QStringList{"btnOk"} << QStringList{"Fehler"}
@@ -122,10 +115,6 @@ private slots:
             << "TKX2FL" << QList<int>{3, 2, 7, 2} << QStringList{"btnRechts", "btnOk", "btnNeu"}
             << QStringList{"Information"} << Names({"BL07", "BR02"}) << QStringList{"2", "0", "1"}
             << "arrows,ok";
-        QTest::newRow("TKX2FS one-digit names")
-            << "Frontalriss2"
-            << "TKX2FS" << QList<int>{8, 1} << QStringList{"btnLinks"} << none
-            << Names({"BL8", "BR8"}) << fresh << "arrows,ok";
         QTest::newRow("TKX2GL start")
             << "Normalriss1"
             << "TKX2GL" << QList<int>{4, 1, 2, 3} << none << none
@@ -148,11 +137,9 @@ private slots:
                            "btnRechts2", "btnRechts3", "btnOk"}
             << QStringList{"Information"} << Names({"Leer", "BL04", "BR04G", "BR04A", "BR04K"})
             << QStringList{"1", "1", "1"} << "neu";
-        QTest::newRow("TKX2GS every strip left from 1 wraps to 8")
-            << "Normalriss2"
-            << "TKX2GS" << QList<int>{2, 1, 1, 1}
-            << QStringList{"btnLinks1", "btnLinks2", "btnLinks3"} << none
-            << Names({"Leer", "BL2", "BR8G", "BR8A", "BR8K"}) << fresh << "arrows,ok";
+        QTest::newRow("TKX2FS one-digit names") << "Frontalriss2"
+                                                << "TKX2FS" << QList<int>{8, 7} << none << none
+                                                << Names({"BL8", "BR7"}) << fresh << "arrows,ok";
         QTest::newRow("TKX2GS next body")
             << "Normalriss2"
             << "TKX2GS" << QList<int>{2, 1, 1, 1, 6, 5, 4, 3}
@@ -192,6 +179,61 @@ private slots:
         QCOMPARE(VisiblePictures(exercise), visible);
         QCOMPARE(Counters(exercise), counters);
         QCOMPARE(EnabledButtons(exercise), enabled);
+    }
+
+    void wrapsAtTheLastCandidate_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("forwards");
+        QTest::newRow("TKX2FL right from the last to 1") << "Frontalriss1" << true;
+        QTest::newRow("TKX2FL left from 1 to the last") << "Frontalriss1" << false;
+        QTest::newRow("TKX2GS every strip left from 1 to the last") << "Normalriss2" << false;
+    }
+
+    // Each strip steps round: from its last candidate on to the first and back.
+    void wrapsAtTheLastCandidate() {
+        QFETCH(QString, entry);
+        QFETCH(bool, forwards);
+        auto* action = kubrix2_->Menu().findChild<QAction*>(entry);
+        QVERIFY(action != nullptr);
+        const TExerciseWindowDescription& description =
+            *ExerciseOf(program2::Kubrix2Description(),
+                        entry.startsWith(u"Frontalriss") ? TLayoutFamily::Frontalriss
+                                                         : TLayoutFamily::Normalriss,
+                        entry.back().digitValue())
+                 .Window;
+        const TExerciseSetup& setup = description.Setups.front();
+        // Body 3 with every strip on its first or last candidate.
+        kubrix2_->Random.Add({3});
+        QStringList from;
+        for (const std::string& given : setup.Given.at(2)) {
+            from << QString::fromStdString(given);
+        }
+        QStringList to = from;
+        QStringList clicks;
+        for (std::size_t s = 0; s < setup.Strips.size(); ++s) {
+            const TSelector& strip = setup.Config.Selectors[s];
+            kubrix2_->Random.Add({forwards ? strip.CandidateCount : 1});
+            const QString first = QString::fromStdString(setup.Strips[s].front());
+            const QString last = QString::fromStdString(setup.Strips[s].back());
+            from << (forwards ? last : first);
+            to << (forwards ? first : last);
+            clicks << QString::fromStdString(ArrowButtonName(
+                forwards ? TDirection::Right : TDirection::Left, strip.ButtonSuffix));
+        }
+        for (const TFramePlace& frame : description.Backgrounds) {
+            from << QString::fromStdString(frame.Name);
+            to << QString::fromStdString(frame.Name);
+        }
+        from.sort();
+        to.sort();
+        action->trigger();
+        TExerciseWindow& exercise =
+            kubrix2_->Window(QString::fromStdString(description.WindowClass));
+        QCOMPARE(VisiblePictures(exercise), from);
+        for (const QString& click : clicks) {
+            Click(exercise, click);
+        }
+        QCOMPARE(VisiblePictures(exercise), to);
     }
 
     void verdictBox_data() {

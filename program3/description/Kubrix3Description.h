@@ -4,8 +4,8 @@
 
 namespace kubrix::program3 {
 
-// TKX3FL, TKX3FS, TKX3GL and TKX3GS, built from the configurations of program3/exercises: as
-// many given pictures as bodies, as many candidates per strip as the strip has.
+// TKX3FL, TKX3FS, TKX3GL and TKX3GS with their acceptance tables, and how their pictures are
+// drawn from program3/bodies.txt.
 const TProgramDescription& Kubrix3Description();
 
 } // namespace kubrix::program3

@@ -1,6 +1,7 @@
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "program3/description/Kubrix3Description.h"
 #include "program3/pictures/Kubrix3Pictures.h"
+#include "shell/windows/DesignLook.h"
 #include "shell/windows/ProgramEntry.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 #include "shell/windows/testing/WindowProbe.h"
@@ -155,69 +156,6 @@ private slots:
                  verdict == u"Information" ? QStringLiteral("neu") : QStringLiteral("arrows"));
     }
 
-    // The places that set Kubrix3's windows apart from the other programs'.
-    void designedPlaces_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("rect");
-
-        QTest::newRow("TKX3FL given") << "TKX3FL"
-                                      << "BL11" << QRect(30, 60, 290, 290);
-        QTest::newRow("TKX3FL candidate") << "TKX3FL"
-                                          << "BR01" << QRect(530, 60, 230, 230);
-        QTest::newRow("TKX3FL Aufriss label") << "TKX3FL"
-                                              << "lblAufriss" << QRect(20, 25, 310, 25);
-        QTest::newRow("TKX3FL Grundriss label") << "TKX3FL"
-                                                << "lblGrundriss" << QRect(20, 365, 310, 20);
-        QTest::newRow("TKX3FS Aufriss label") << "TKX3FS"
-                                              << "lblAufriss" << QRect(20, 25, 155, 16);
-        QTest::newRow("TKX3FS Kreuzriss label") << "TKX3FS"
-                                                << "lblKreuzriss" << QRect(170, 25, 155, 21);
-        QTest::newRow("TKX3FS Grundriss label") << "TKX3FS"
-                                                << "lblGrundriss" << QRect(20, 365, 155, 21);
-        QTest::newRow("TKX3FS Frontalriss label") << "TKX3FS"
-                                                  << "lblFrontalriss" << QRect(520, 25, 250, 21);
-        QTest::newRow("TKX3GL given") << "TKX3GL"
-                                      << "BL01" << QRect(30, 60, 230, 230);
-        QTest::newRow("TKX3GL sheet") << "TKX3GL"
-                                      << "Leer" << QRect(470, 60, 290, 290);
-        QTest::newRow("TKX3GL Grundriss") << "TKX3GL"
-                                          << "BR11G" << QRect(557, 220, 115, 87);
-        QTest::newRow("TKX3GL Aufriss") << "TKX3GL"
-                                        << "BR09A" << QRect(557, 75, 115, 116);
-        QTest::newRow("TKX3GL Aufriss label") << "TKX3GL"
-                                              << "lblAufriss" << QRect(460, 25, 310, 20);
-        QTest::newRow("TKX3GL Grundriss label") << "TKX3GL"
-                                                << "lblGrundriss" << QRect(460, 365, 310, 20);
-        QTest::newRow("TKX3GL btnRechts2") << "TKX3GL"
-                                           << "btnRechts2" << QRect(505, 20, 35, 25);
-        QTest::newRow("TKX3GL btnRechts1") << "TKX3GL"
-                                           << "btnRechts1" << QRect(505, 365, 35, 25);
-        QTest::newRow("TKX3GS Grundriss") << "TKX3GS"
-                                          << "BR09G" << QRect(507, 245, 97, 87);
-        QTest::newRow("TKX3GS Aufriss") << "TKX3GS"
-                                        << "BR01A" << QRect(507, 107, 97, 116);
-        QTest::newRow("TKX3GS Kreuzriss") << "TKX3GS"
-                                          << "BR12K" << QRect(626, 107, 87, 116);
-        QTest::newRow("TKX3GS Frontalriss label") << "TKX3GS"
-                                                  << "lblFrontalriss" << QRect(15, 25, 276, 16);
-        QTest::newRow("TKX3GS Grundriss label") << "TKX3GS"
-                                                << "lblGrundriss" << QRect(460, 365, 155, 20);
-        QTest::newRow("TKX3GS btnLinks3") << "TKX3GS"
-                                          << "btnLinks3" << QRect(615, 20, 35, 25);
-    }
-
-    void designedPlaces() {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QRect, rect);
-
-        const QWidget* widget = Control(kubrix3_->Window(window), control);
-        QVERIFY2(widget != nullptr, qPrintable(control));
-        QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("ClientArea"));
-        QCOMPARE(widget->geometry(), rect);
-    }
-
     // Controls a window of this program does not have.
     void absentControls_data() {
         QTest::addColumn<QString>("window");
@@ -226,10 +164,6 @@ private slots:
                                                    << "lblKreuzriss";
         QTest::newRow("TKX3GL has no Kreuzriss strip") << "TKX3GL"
                                                        << "btnLinks3";
-        QTest::newRow("TKX3GL has no tenth Aufriss") << "TKX3GL"
-                                                     << "BR10A";
-        QTest::newRow("TKX3GS has no tenth Grundriss") << "TKX3GS"
-                                                       << "BR10G";
     }
 
     void absentControls() {
@@ -240,43 +174,23 @@ private slots:
 
     void texts_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("text1");
-        QTest::addColumn<bool>("fixed");
-
-        QTest::newRow("TKX3FL") << "TKX3FL"
-                                << "Kubrix 3 (Frontalriss erkennen): Schwierigkeit 1"
-                                << "Suche mit den Pfeiltasten den richtigen Frontalriss zum "
-                                   "gegebenen Grund- und Aufriss."
-                                << true;
-        QTest::newRow("TKX3FS") << "TKX3FS"
-                                << "Kubrix 3 (Frontalriss erkennen): Schwierigkeit 2"
-                                << "Suche mit den Pfeiltasten den richtigen Frontalriss zum "
-                                   "gegebenen Grund-, Auf- und Kreuzriss."
-                                << false;
-        QTest::newRow("TKX3GL") << "TKX3GL"
-                                << "Kubrix 3 (Grund- und Aufriss erkennen): Schwierigkeit 1"
-                                << "Suche mit den Pfeiltasten den richtigen Grund- und Aufriss "
-                                   "zum gegebenen Frontalriss."
-                                << false;
-        QTest::newRow("TKX3GS") << "TKX3GS"
-                                << "Kubrix 3 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit 2"
-                                << "Suche mit den Pfeiltasten den richtigen Grund-, Auf- und "
-                                   "Kreuzriss zum gegebenen Frontalriss."
-                                << false;
+        for (const char* window : {"TKX3FL", "TKX3FS", "TKX3GL", "TKX3GS"}) {
+            QTest::newRow(window) << window;
+        }
     }
 
-    // Captions, instructions and the border: only TKX3FL has a fixed border.
+    // Captions, instructions and the border as the description gives them: only TKX3FL has a
+    // fixed border.
     void texts() {
         QFETCH(QString, window);
-        QFETCH(QString, caption);
-        QFETCH(QString, text1);
-        QFETCH(bool, fixed);
-
         TExerciseWindow& exercise = kubrix3_->Window(window);
-        QCOMPARE(exercise.windowTitle(), caption);
+        const TExerciseWindowDescription& description = exercise.Description();
+        const TExerciseConfig& config = description.Setups.front().Config;
+        const bool fixed = description.Border == TBorderKind::FixedSingle;
+        QCOMPARE(fixed, window == u"TKX3FL");
+        QCOMPARE(exercise.windowTitle(), QString::fromStdString(config.Caption));
         QCOMPARE(exercise.ClientArea()->findChild<QLabel*>(QStringLiteral("lblText1"))->text(),
-                 text1);
+                 QString::fromStdString(config.Text1));
         QCOMPARE(exercise.minimumSize() == exercise.maximumSize(), fixed);
         QCOMPARE(exercise.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), !fixed);
     }
@@ -287,7 +201,8 @@ private slots:
         TfrmMenu& menu = kubrix3_->Windows.Menu();
         QVERIFY(menu.findChild<QAction*>(QStringLiteral("Frontalrisse")) != nullptr);
         QVERIFY(menu.findChild<QAction*>(QStringLiteral("Frontalriss")) == nullptr);
-        QCOMPARE(Control(menu, QStringLiteral("imgStart"))->size(), QSize(459, 345));
+        QCOMPARE(Control(menu, QStringLiteral("imgStart"))->size(),
+                 ToQt(program3::Kubrix3Description().StartPicture.Size));
 
         const struct {
             const char* Entry;

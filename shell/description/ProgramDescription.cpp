@@ -1,6 +1,24 @@
 #include "shell/description/ProgramDescription.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace kubrix {
+
+TFramePlace FramePlace(std::string name, TPoint topLeft, TFrameKind kind) {
+    return {{std::move(name), topLeft, drawing::FrameSize(kind)}, kind};
+}
+
+TPictureAreas PictureAreas(TLayoutFamily family) {
+    if (family == TLayoutFamily::Frontalriss) {
+        return {{30, 60}, {530, 60}};
+    }
+    return {{30, 60}, {470, 60}};
+}
+
+std::string_view ProjectVersion() {
+    return KUBRIX_VERSION;
+}
 
 std::string PictureName(std::string_view prefix, int number, int digits, std::string_view suffix) {
     std::string text = std::to_string(number);
@@ -33,48 +51,57 @@ char ViewLetter(TViewKind view) {
     return ViewKindLabel(view).front();
 }
 
-TExerciseWindowDescription OwnPicturesWindow(TExerciseConfig config, TLayoutFamily family,
-                                             TBorderKind border, std::vector<TViewLabel> labels,
-                                             int digits, const TCandidatePlace& candidate) {
-    constexpr TSize kSheet{290, 290};
-    constexpr TSize kFrontalriss{230, 230};
-    const bool frontalriss = family == TLayoutFamily::Frontalriss;
-    TExerciseWindowDescription window{
-        config.WindowClass, config.Caption, family, border, std::move(labels), {}, {}, {}, {}};
-    if (frontalriss) {
-        // The given sheet holds every view the window labels but the Frontalriss.
-        std::vector<TViewKind>& views = window.GivenViews.emplace_back();
-        for (const TViewLabel& label : window.ViewLabels) {
-            if (label.Kind != TViewKind::vkFrontalriss) {
-                views.push_back(label.Kind);
-            }
+const TExerciseWindowDescription& FindWindow(const TProgramDescription& program,
+                                             std::string_view windowClass) {
+    const auto found = std::find_if(
+        program.Windows.begin(), program.Windows.end(),
+        [&](const TExerciseWindowDescription& w) { return w.WindowClass == windowClass; });
+    if (found == program.Windows.end()) {
+        throw std::logic_error(program.Title + " has no window " + std::string(windowClass));
+    }
+    return *found;
+}
+
+const TPicturePlace& FindPlace(const TExerciseWindowDescription& window, std::string_view name) {
+    const auto found = std::find_if(window.Pictures.begin(), window.Pictures.end(),
+                                    [&](const TPicturePlace& p) { return p.Name == name; });
+    if (found == window.Pictures.end()) {
+        throw std::logic_error("no picture control " + std::string(name) + " in " +
+                               window.WindowClass);
+    }
+    return *found;
+}
+
+TExercise ExerciseOf(const TProgramDescription& program, TMenuEntry entry) {
+    const TMenuTarget& target = program.Menu.at(static_cast<std::size_t>(entry));
+    const TExerciseWindowDescription& window = program.Windows.at(target.Window);
+    return {&window, &window.Setups.at(target.Setup)};
+}
+
+TExercise ExerciseOf(const TProgramDescription& program, TLayoutFamily task, int difficulty) {
+    const TMenuEntry first =
+        task == TLayoutFamily::Frontalriss ? TMenuEntry::Frontalriss1 : TMenuEntry::Normalriss1;
+    return ExerciseOf(program, static_cast<TMenuEntry>(static_cast<int>(first) + difficulty - 1));
+}
+
+const TExerciseConfig* FindExercise(const TProgramDescription& program,
+                                    std::string_view windowClass, int difficulty) {
+    for (const TExerciseConfig* config : Exercises(program)) {
+        if (config->WindowClass == windowClass && config->Difficulty == difficulty) {
+            return config;
         }
-    } else {
-        window.Backgrounds.push_back({"Leer", {470, 60}, kSheet});
-        window.GivenViews.push_back({TViewKind::vkFrontalriss});
     }
-    TExerciseSetup setup{std::move(config), {}, {}, {}};
-    for (int k = 1; k <= setup.Config.BodyCount; ++k) {
-        const std::string name = PictureName("BL", k, digits);
-        window.Pictures.push_back({name, {30, 60}, frontalriss ? kSheet : kFrontalriss});
-        setup.Given.push_back({name});
-    }
-    for (const TSelector& selector : setup.Config.Selectors) {
-        const std::string suffix =
-            frontalriss ? std::string() : std::string(1, ViewLetter(selector.ViewKind));
-        std::vector<std::string>& candidates = setup.Strips.emplace_back();
-        for (int c = 1; c <= selector.CandidateCount; ++c) {
-            TPicturePlace place = candidate(selector.ViewKind, c);
-            place.Name = PictureName("BR", c, digits, suffix);
-            candidates.push_back(place.Name);
-            window.Pictures.push_back(std::move(place));
+    return nullptr;
+}
+
+std::vector<const TExerciseConfig*> Exercises(const TProgramDescription& program) {
+    std::vector<const TExerciseConfig*> configs;
+    for (const TExerciseWindowDescription& window : program.Windows) {
+        for (const TExerciseSetup& setup : window.Setups) {
+            configs.push_back(&setup.Config);
         }
     }
-    for (const TPicturePlace& place : window.Pictures) {
-        setup.Pictures.emplace_back(place.Name, TPictureRef{window.WindowClass, place.Name});
-    }
-    window.Setups.push_back(std::move(setup));
-    return window;
+    return configs;
 }
 
 } // namespace kubrix

@@ -19,8 +19,6 @@ namespace kubrix {
 
 namespace {
 
-constexpr QSize kClientSize{792, 554};
-
 // Labels are centred across their width with the text at their top.
 constexpr Qt::Alignment kTopCentred = Qt::AlignHCenter | Qt::AlignTop;
 
@@ -115,7 +113,7 @@ void TExerciseWindow::EnsureBuilt() {
     BuildMenu();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
-    client_->resize(kClientSize);
+    client_->resize(ToQt(kClientArea));
     BuildControls();
     export_ = std::make_unique<TWindowExport>(this, client_);
     deviceScale_ = new TDeviceScale(*this, [this](qreal ratio) {
@@ -124,7 +122,7 @@ void TExerciseWindow::EnsureBuilt() {
         }
     });
 
-    const QSize designed(kClientSize.width(), kClientSize.height() + menuBar_->height());
+    const QSize designed(kClientArea.Width, kClientArea.Height + menuBar_->height());
     if (description_.Border == TBorderKind::FixedSingle) {
         setFixedSize(designed);
     } else {

@@ -80,17 +80,17 @@ void TfrmMenu::BuildMenu() {
 void TfrmMenu::BuildClientArea(const TPictureCatalog& pictures) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(792, 554);
+    client->setFixedSize(ToQt(kClientArea));
     setCentralWidget(client);
 
     auto* imgStart = new QLabel(client);
     imgStart->setObjectName(QStringLiteral("imgStart"));
     imgStart->setAccessibleName(
         QStringLiteral("Titelbild von %1").arg(QString::fromStdString(program_.Title)));
-    if (const QImage* picture = pictures.Find(program_.StartPicture)) {
+    if (const QImage* picture = pictures.Find(program_.StartPicture.Ref)) {
         imgStart->setGeometry({kStartPictureAt, picture->size()});
         auto* deviceScale = new TDeviceScale(*this, [this, imgStart, &pictures](qreal ratio) {
-            imgStart->setPixmap(KeyedPixmap(pictures.ImageFor(program_.StartPicture, ratio)));
+            imgStart->setPixmap(KeyedPixmap(pictures.ImageFor(program_.StartPicture.Ref, ratio)));
         });
         deviceScale->Draw();
     } else {
@@ -98,8 +98,9 @@ void TfrmMenu::BuildClientArea(const TPictureCatalog& pictures) {
     }
 
     MakeLabel(client, QStringLiteral("lblVersion"), {344, 512, 104, 22},
-              QStringLiteral("Version 2.0"), kLabelPixels, Qt::AlignCenter);
-    MakeLabel(client, QStringLiteral("lblCopyRight"), {0, 534, 792, 20},
+              QStringLiteral("Version ") + QString::fromUtf8(ProjectVersion()), kLabelPixels,
+              Qt::AlignCenter);
+    MakeLabel(client, QStringLiteral("lblCopyRight"), {0, 534, kClientArea.Width, 20},
               QStringLiteral("Kubrix — Übungsprogramm zum Lesen von Rissen"), kLabelPixels,
               Qt::AlignHCenter | Qt::AlignTop, Qt::black)
         ->setWordWrap(true);

@@ -41,7 +41,9 @@ TExerciseWindow& TProgramWindows::Window(TMenuEntry entry) {
 
 void InstallGermanTranslations(QApplication& application) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_de"),
+    // The Windows programs carry Qt's German texts inside; elsewhere they are Qt's own.
+    if (translator->load(QStringLiteral("qtbase_de"), QStringLiteral(":/translations")) ||
+        translator->load(QStringLiteral("qtbase_de"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }

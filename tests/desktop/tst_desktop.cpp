@@ -157,8 +157,8 @@ private:
 
 void TestDesktop::menuTitleBarIsEmpty_data() {
     QTest::addColumn<int>("program");
-    for (int program = 1; program <= 3; ++program) {
-        QTest::addRow("Kubrix%d", program) << program;
+    for (const TProgram& program : Programs()) {
+        QTest::addRow("Kubrix%d", program.Number) << program.Number;
     }
 }
 

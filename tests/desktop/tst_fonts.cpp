@@ -104,8 +104,8 @@ void TestFonts::initTestCase() {
 
 void TestFonts::everyTextIsReadableAndFits_data() {
     QTest::addColumn<int>("program");
-    for (int program = 1; program <= 3; ++program) {
-        QTest::addRow("Kubrix%d", program) << program;
+    for (const TProgram& program : Programs()) {
+        QTest::addRow("Kubrix%d", program.Number) << program.Number;
     }
 }
 

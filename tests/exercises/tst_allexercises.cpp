@@ -3,7 +3,9 @@
 #include "engine/rules/tests/StateTools.h"
 #include "tests/exercises/AllExercises.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,124 +21,132 @@ std::string Name(const TExerciseConfig& config) {
     return config.WindowClass + "/" + std::to_string(config.Difficulty);
 }
 
-// "Aufriss 21 table 2": view, candidate count, right candidate by table or identity, arrow
-// pair suffix.
-std::string Strips(const TExerciseConfig& config) {
-    std::string strips;
-    for (const TSelector& strip : config.Selectors) {
-        if (!strips.empty()) {
-            strips += ", ";
-        }
-        strips += std::string(ViewKindLabel(strip.ViewKind)) + " " +
-                  std::to_string(strip.CandidateCount) + " " +
-                  (strip.ViewIndexTable.empty() ? "identity" : "table") + " " +
-                  std::to_string(strip.ButtonSuffix);
-    }
-    return strips;
-}
-
-// The value a strip must not start on, as the exercise tables state it.
+// The value a strip must not start on: program 1 avoids the right candidate, the others the
+// body's number.
 int Avoided(const TExerciseConfig& config, size_t strip, int body) {
     return config.Program == 1 ? config.Selectors[strip].CorrectIndex(body) : body;
 }
 
-struct TPublishedRow {
-    std::string Name;
-    int Program;
-    std::string WindowClass;
-    int Difficulty;
-    int Bodies;
-    std::string Strips;
-    std::string Caption;
-    std::string Text1;
+// The views a pupil is asked for, as captions and instructions name them.
+std::string AskedViews(const std::vector<TSelector>& strips) {
+    std::set<TViewKind> views;
+    for (const TSelector& strip : strips) {
+        views.insert(strip.ViewKind);
+    }
+    if (views == std::set{TViewKind::vkFrontalriss}) {
+        return "Frontalriss";
+    }
+    if (views == std::set{TViewKind::vkAufriss, TViewKind::vkGrundriss}) {
+        return "Grund- und Aufriss";
+    }
+    if (views == std::set{TViewKind::vkAufriss, TViewKind::vkGrundriss, TViewKind::vkKreuzriss}) {
+        return "Grund-, Auf- und Kreuzriss";
+    }
+    return "no task";
+}
 
-    friend void PrintTo(const TPublishedRow& row, std::ostream* os) { *os << row.Name; }
+// Every exercise of every program, with its program and window.
+struct TExerciseRow {
+    std::string Name;
+    const TProgramDescription* Program;
+    const TExerciseWindowDescription* Window;
+    const TExerciseSetup* Setup;
+
+    friend void PrintTo(const TExerciseRow& row, std::ostream* os) { *os << row.Name; }
 };
 
-std::vector<TPublishedRow> PublishedRows() {
-    const std::string fr1 = "Suche mit den Pfeiltasten den richtigen Frontalriss zu den "
-                            "vorgegebenen Grund- und Aufrissen.";
-    const std::string gr1 =
-        "Suche mit den Pfeiltasten den richtigen Grund- und Aufriss zum gegebenen Frontalriss.";
-    const std::string fr2 = "Suche mit den Pfeiltasten den richtigen Frontalriss zu den "
-                            "vorgegebenen Grund-, Auf- und Kreuzrissen.";
-    const std::string gr2 = "Suche mit den Pfeiltasten den richtigen Grund-, Auf- und "
-                            "Kreuzriss zum gegebenen Frontalriss.";
-    const auto g3 = [](int n) {
-        const std::string m = std::to_string(n);
-        return "Grundriss " + m + " identity 1, Aufriss " + m + " identity 2, Kreuzriss " + m +
-               " identity 3";
-    };
-
-    return {
-        {"TfrmKX1Fr/1", 1, "TfrmKX1Fr", 1, 23, "Frontalriss 23 identity 0",
-         "Kubrix 1 (Frontalriss erkennen): Schwierigkeit 1", fr1},
-        {"TfrmKX1Fr/2", 1, "TfrmKX1Fr", 2, 28, "Frontalriss 28 identity 0",
-         "Kubrix 1 (Frontalriss erkennen): Schwierigkeit 2", fr1},
-        {"TfrmKX1Gr/1", 1, "TfrmKX1Gr", 1, 23, "Aufriss 21 table 2, Grundriss 17 table 1",
-         "Kubrix 1 (Grund- und Aufriss erkennen): Schwierigkeit 1", gr1},
-        {"TfrmKX1Gr/2", 1, "TfrmKX1Gr", 2, 28, "Aufriss 24 table 2, Grundriss 25 table 1",
-         "Kubrix 1 (Grund- und Aufriss erkennen): Schwierigkeit 2", gr1},
-        {"TKX2FL", 2, "TKX2FL", 1, 15, "Frontalriss 15 identity 0",
-         "Kubrix 2 (Frontalriss erkennen): Schwierigkeit 1", fr2},
-        {"TKX2FS", 2, "TKX2FS", 2, 8, "Frontalriss 8 identity 0",
-         "Kubrix 2 (Frontalriss erkennen): Schwierigkeit 2", fr2},
-        {"TKX2GL", 2, "TKX2GL", 1, 15, g3(15),
-         "Kubrix 2 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit 1", gr2},
-        {"TKX2GS", 2, "TKX2GS", 2, 8, g3(8),
-         "Kubrix 2 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit 2", gr2},
-        {"TKX3FL", 3, "TKX3FL", 1, 11, "Frontalriss 11 identity 0",
-         "Kubrix 3 (Frontalriss erkennen): Schwierigkeit 1",
-         "Suche mit den Pfeiltasten den richtigen Frontalriss zum gegebenen Grund- und "
-         "Aufriss."},
-        {"TKX3FS", 3, "TKX3FS", 2, 12, "Frontalriss 12 identity 0",
-         "Kubrix 3 (Frontalriss erkennen): Schwierigkeit 2",
-         "Suche mit den Pfeiltasten den richtigen Frontalriss zum gegebenen Grund-, Auf- "
-         "und Kreuzriss."},
-        {"TKX3GL", 3, "TKX3GL", 1, 11, "Grundriss 11 identity 1, Aufriss 9 table 2",
-         "Kubrix 3 (Grund- und Aufriss erkennen): Schwierigkeit 1", gr1},
-        {"TKX3GS", 3, "TKX3GS", 2, 12,
-         "Grundriss 9 table 1, Aufriss 9 table 2, Kreuzriss 12 identity 3",
-         "Kubrix 3 (Grund-, Auf- und Kreuzriss erkennen): Schwierigkeit 2", gr2},
-    };
+std::vector<TExerciseRow> EveryExercise() {
+    std::vector<TExerciseRow> rows;
+    for (const TProgram& program : Programs()) {
+        for (const TExerciseWindowDescription& window : program.Description().Windows) {
+            for (const TExerciseSetup& setup : window.Setups) {
+                rows.push_back({Name(setup.Config), &program.Description(), &window, &setup});
+            }
+        }
+    }
+    return rows;
 }
 
-class ConfigurationTest : public testing::TestWithParam<TPublishedRow> {};
+class ExerciseTest : public testing::TestWithParam<TExerciseRow> {};
 
-TEST_P(ConfigurationTest, AsPublished) {
-    const TPublishedRow& row = GetParam();
-    const TExerciseConfig* config =
-        kubrix::test::FindExercise(row.Program, row.WindowClass, row.Difficulty);
-    ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->Program, row.Program);
-    EXPECT_EQ(config->Difficulty, row.Difficulty);
-    EXPECT_EQ(config->BodyCount, row.Bodies);
-    EXPECT_EQ(Strips(*config), row.Strips);
-    EXPECT_EQ(config->Caption, row.Caption);
-    EXPECT_EQ(config->Text1, row.Text1);
-    EXPECT_EQ(config->Text2, "Bestätige die gefundene Lösung mit der Ok-Taste.");
-    for (const TSelector& strip : config->Selectors) {
+// The caption names the program, the task its strips ask for and the difficulty; the
+// instructions ask for the same views, given the window's views.
+TEST_P(ExerciseTest, TextsNameWhatTheStripsAsk) {
+    const TExerciseRow& row = GetParam();
+    const TExerciseConfig& config = row.Setup->Config;
+    const std::string asked = AskedViews(config.Selectors);
+    const bool frontalriss = row.Window->Family == TLayoutFamily::Frontalriss;
+    EXPECT_EQ(asked == "Frontalriss", frontalriss);
+    EXPECT_EQ(config.Caption, row.Program->Title + " (" + asked + " erkennen): Schwierigkeit " +
+                                  std::to_string(config.Difficulty));
+
+    const std::string search = "Suche mit den Pfeiltasten den richtigen " + asked + " zu";
+    EXPECT_EQ(config.Text1.substr(0, search.size()), search);
+    bool givenKreuzriss = false;
+    for (const std::vector<TViewKind>& views : row.Window->GivenViews) {
+        givenKreuzriss |= std::count(views.begin(), views.end(), TViewKind::vkKreuzriss) > 0;
+    }
+    EXPECT_EQ(config.Text1.find("Kreuzriss") != std::string::npos,
+              givenKreuzriss || asked.find("Kreuzriss") != std::string::npos);
+    if (!frontalriss) {
+        EXPECT_EQ(config.Text1, search + "m gegebenen Frontalriss.");
+    }
+    EXPECT_EQ(config.Text2, "Bestätige die gefundene Lösung mit der Ok-Taste.");
+}
+
+// A window's strips keep their order and arrow buttons at every difficulty; an identity strip
+// holds one candidate per body; the two exercises of a difficulty work on one set of bodies.
+TEST_P(ExerciseTest, StripsAndCountsAgree) {
+    const TExerciseRow& row = GetParam();
+    const TExerciseConfig& config = row.Setup->Config;
+    EXPECT_EQ(ValidateConfig(config), std::vector<std::string>{});
+    const std::vector<TSelector>& first = row.Window->Setups.front().Config.Selectors;
+    ASSERT_EQ(config.Selectors.size(), first.size());
+    for (size_t s = 0; s < config.Selectors.size(); ++s) {
+        const TSelector& strip = config.Selectors[s];
+        SCOPED_TRACE("strip " + std::to_string(s + 1));
+        EXPECT_EQ(strip.ViewKind, first[s].ViewKind);
+        EXPECT_EQ(strip.ButtonSuffix, first[s].ButtonSuffix);
         EXPECT_EQ(strip.DrawAvoid,
-                  row.Program == 1 ? TDrawAvoid::CorrectIndex : TDrawAvoid::BodyNumber)
-            << ViewKindLabel(strip.ViewKind);
+                  config.Program == 1 ? TDrawAvoid::CorrectIndex : TDrawAvoid::BodyNumber);
+        if (strip.ViewIndexTable.empty()) {
+            EXPECT_EQ(strip.CandidateCount, config.BodyCount);
+        }
+    }
+    for (const TMenuEntry entry : {TMenuEntry::Frontalriss1, TMenuEntry::Frontalriss2,
+                                   TMenuEntry::Normalriss1, TMenuEntry::Normalriss2}) {
+        const TExerciseConfig& other = ExerciseOf(*row.Program, entry).Setup->Config;
+        if (other.Difficulty == config.Difficulty) {
+            EXPECT_EQ(other.BodyCount, config.BodyCount) << other.WindowClass;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ConfigurationTest, testing::ValuesIn(PublishedRows()), TRowName{});
+INSTANTIATE_TEST_SUITE_P(Rows, ExerciseTest, testing::ValuesIn(EveryExercise()), TRowName{});
 
-TEST(AllExercises, EveryShippedConfigIsSoundAndFound) {
-    const auto all = kubrix::test::AllExercises();
-    EXPECT_EQ(all.size(), size_t(12));
-    for (const TExerciseConfig* config : all) {
-        SCOPED_TRACE(Name(*config));
-        EXPECT_EQ(ValidateConfig(*config), std::vector<std::string>{});
-        EXPECT_EQ(
-            kubrix::test::FindExercise(config->Program, config->WindowClass, config->Difficulty),
-            config);
+// The menu opens each difficulty of each task; every exercise is found by its window class and
+// difficulty, and nothing else is.
+TEST(AllExercises, MenuOpensEveryExerciseAndFindFindsIt) {
+    for (const TProgram& program : Programs()) {
+        const TProgramDescription& description = program.Description();
+        SCOPED_TRACE(description.Title);
+        std::set<std::pair<bool, int>> tasks;
+        for (const TMenuEntry entry : {TMenuEntry::Frontalriss1, TMenuEntry::Frontalriss2,
+                                       TMenuEntry::Normalriss1, TMenuEntry::Normalriss2}) {
+            const TExercise exercise = ExerciseOf(description, entry);
+            const bool frontalriss =
+                entry == TMenuEntry::Frontalriss1 || entry == TMenuEntry::Frontalriss2;
+            EXPECT_EQ(exercise.Window->Family == TLayoutFamily::Frontalriss, frontalriss);
+            tasks.insert({frontalriss, exercise.Setup->Config.Difficulty});
+        }
+        EXPECT_EQ(tasks,
+                  (std::set<std::pair<bool, int>>{{true, 1}, {true, 2}, {false, 1}, {false, 2}}));
+        for (const TExerciseConfig* config : Exercises(description)) {
+            EXPECT_EQ(FindExercise(description, config->WindowClass, config->Difficulty), config);
+            EXPECT_EQ(FindExercise(description, config->WindowClass, 3), nullptr);
+        }
+        EXPECT_EQ(FindExercise(description, "", 1), nullptr);
     }
-    EXPECT_EQ(FindKubrix1Exercise("TfrmKX1Fr", 3), nullptr);
-    EXPECT_EQ(FindKubrix2Exercise("TKX3GL"), nullptr);
-    EXPECT_EQ(FindKubrix3Exercise(""), nullptr);
 }
 
 struct TConfigRow {

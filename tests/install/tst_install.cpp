@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
-    // The installed worksheet maker finds its pictures, fonts and platform without the build
+    // The installed worksheet maker finds its bodies, fonts and platform without the build
     // folder: a sheet with its answer page, dated by SOURCE_DATE_EPOCH as the manual page says.
     void installedWorksheetMakerWritesASheet() {
         QTemporaryDir scratch;
@@ -470,14 +470,15 @@ private slots:
                 {QStringLiteral("--programm"), QStringLiteral("2"), QStringLiteral("--aufgabe"),
                  QStringLiteral("frontalriss"), QStringLiteral("--schwierigkeit"),
                  QStringLiteral("1"), QStringLiteral("--anzahl"), QStringLiteral("2"),
-                 QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--ausgabe"), sheet},
+                 QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--loesungen"),
+                 QStringLiteral("angehaengt"), QStringLiteral("--ausgabe"), sheet},
                 environment);
         QVERIFY2(Succeeded(make), qPrintable(make.Output));
         const TRun text = Run(QStringLiteral("pdftotext"), {sheet, QStringLiteral("-")});
         QVERIFY2(Succeeded(text), qPrintable(text.Output));
         for (const QString& expected :
              {QStringLiteral("Name"), QStringLiteral("Klasse"), QStringLiteral("Lösungen"),
-              QStringLiteral("Seed 1"), QStringLiteral("21.09.2026")}) {
+              QStringLiteral("Blatt-Code"), QStringLiteral("21.09.2026")}) {
             QVERIFY2(text.Output.contains(expected),
                      qPrintable(expected + QStringLiteral(" in:\n") + text.Output));
         }

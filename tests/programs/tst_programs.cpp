@@ -2,6 +2,7 @@
 // with their real pictures.
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "shell/windows/DesignLook.h"
+#include "shell/windows/FamilyLayout.h"
 #include "shell/windows/testing/WindowProbe.h"
 #include "tests/support/ProgramUnderTest.h"
 
@@ -21,6 +22,17 @@ QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The window a description's window was built into.
+TExerciseWindow& FindWindow(TProgramWindows& windows, const TExerciseWindowDescription& window) {
+    for (const TMenuEntry entry : {TMenuEntry::Frontalriss1, TMenuEntry::Frontalriss2,
+                                   TMenuEntry::Normalriss1, TMenuEntry::Normalriss2}) {
+        if (&windows.Window(entry).Description() == &window) {
+            return windows.Window(entry);
+        }
+    }
+    throw std::logic_error("no window " + window.WindowClass);
+}
+
 constexpr std::array kEntries{TMenuEntry::Frontalriss1, TMenuEntry::Frontalriss2,
                               TMenuEntry::Normalriss1, TMenuEntry::Normalriss2};
 
@@ -32,8 +44,8 @@ class TestPrograms : public QObject {
 private slots:
     void everyControlShowsItsPicture_data() {
         QTest::addColumn<int>("program");
-        for (int program = 1; program <= 3; ++program) {
-            QTest::addRow("Kubrix%d", program) << program;
+        for (const TProgram& program : Programs()) {
+            QTest::addRow("Kubrix%d", program.Number) << program.Number;
         }
     }
 
@@ -45,7 +57,7 @@ private slots:
         TScriptedRandom random;
         TProgramWindows windows(DescriptionOf(program), PicturesOf(program), random, {1024, 768});
         const TPictureCatalog& pictures = windows.Pictures();
-        const QRect client(0, 0, 792, 554);
+        const QRect client(QPoint(), ToQt(kClientArea));
         int checked = 0;
         for (const TMenuEntry entry : kEntries) {
             TExerciseWindow& window = windows.Window(entry);
@@ -70,11 +82,16 @@ private slots:
                 const QLabel* label = controlOf(control);
                 QVERIFY2(label != nullptr, where.c_str());
                 QVERIFY2(client.contains(label->geometry()), where.c_str());
+                QCOMPARE(label->geometry(), QRect(ToQt(FindPlace(description, control).TopLeft),
+                                                  ToQt(FindPlace(description, control).Size)));
+                // A store's picture is copied into a slot that may be taller (an easy
+                // Frontalriss in Kubrix1); a window's own picture is its control's size.
                 QCOMPARE(label->width(), picture->width());
-                const bool tallSlot = program == 1 && label->height() == 152;
-                QVERIFY2(label->height() == picture->height() ||
-                             (tallSlot && picture->height() == 140),
-                         where.c_str());
+                if (ref.WindowClass == description.WindowClass) {
+                    QCOMPARE(label->height(), picture->height());
+                } else {
+                    QVERIFY2(label->height() >= picture->height(), where.c_str());
+                }
                 QCOMPARE(Rgb(label->pixmap().toImage()), Rgb(*picture));
                 ++checked;
             }
@@ -91,56 +108,108 @@ private slots:
             window.close();
         }
         QVERIFY(checked > 100);
-        const QImage* start = pictures.Find(DescriptionOf(program).StartPicture);
+        const TStartPicture& startPicture = DescriptionOf(program).StartPicture;
+        const QImage* start = pictures.Find(startPicture.Ref);
         QVERIFY(start != nullptr);
-        QCOMPARE(start->size(), QSize(program == 1 ? 456 : 459, 345));
+        QCOMPARE(start->size(), ToQt(startPicture.Size));
     }
 
-    // What the shared shell draws differently in each program, as designed.
-    void programLooks_data() {
-        QTest::addColumn<int>("program");
-        QTest::addColumn<QRect>("neu");
-        QTest::addColumn<QRect>("ok");
-        QTest::addColumn<QString>("totalCaption");
-        QTest::addColumn<bool>("etchedBigFrame");
-        QTest::addColumn<int>("pauseMs");
-        QTest::addColumn<QString>("closeCaption");
-        QTest::addColumn<QRect>("closeButton");
-        QTest::addColumn<QList<int>>("tops"); // labels, gauges, panels; and the panels' height
-        QTest::newRow("Kubrix1") << 1 << QRect(20, 410, 121, 35) << QRect(670, 410, 100, 35)
-                                 << "Label2" << true << 80 << "S&chließen"
-                                 << QRect(140, 360, 101, 36) << QList<int>{35, 60, 320, 31};
-        QTest::newRow("Kubrix2") << 2 << QRect(20, 420, 100, 25) << QRect(670, 420, 100, 25)
-                                 << "Label6" << false << 100 << "S&chließen"
-                                 << QRect(145, 365, 91, 31) << QList<int>{45, 70, 330, 21};
-        QTest::newRow("Kubrix3") << 3 << QRect(20, 420, 100, 25) << QRect(670, 420, 100, 25)
-                                 << "Label6" << false << 100 << "Schließen"
-                                 << QRect(145, 365, 91, 31) << QList<int>{45, 70, 330, 21};
+    void windowsAreLaidOutAsDescribed_data() { everyControlShowsItsPicture_data(); }
+
+    // Every window shows its view labels where its description puts them, its frames and arrow
+    // buttons where its family does; every picture lies inside a frame, the counter panels
+    // between the frames, the instructions below them, and all inside the client area.
+    void windowsAreLaidOutAsDescribed() {
+        QFETCH(int, program);
+        const TProgramDescription& description = DescriptionOf(program);
+        TScriptedRandom random;
+        TProgramWindows windows(description, PicturesOf(program), random, {1024, 768});
+        const QRect client(QPoint(), ToQt(kClientArea));
+        for (const TExerciseWindowDescription& window : description.Windows) {
+            const QWidget* area = FindWindow(windows, window).ClientArea();
+            const auto geometry = [&](const QString& name) {
+                const QWidget* widget = area->findChild<QWidget*>(name);
+                return widget == nullptr ? QRect() : widget->geometry();
+            };
+            const QString where = QString::fromStdString(window.WindowClass);
+            for (const TViewLabel& label : window.ViewLabels) {
+                const QString name =
+                    QStringLiteral("lbl") + QString::fromUtf8(ViewKindLabel(label.Kind));
+                QCOMPARE(geometry(name), ToQt(label.Rect));
+                const auto* text = area->findChild<QLabel*>(name);
+                QCOMPARE(text->alignment().testFlag(Qt::AlignRight),
+                         label.Alignment == TLabelAlignment::Right);
+            }
+            const std::vector<TSelector>& strips = window.Setups.front().Config.Selectors;
+            const TFamilyLayout layout =
+                FamilyLayout(window.Family, strips.size(), description.Look.BigFrame);
+            std::vector<QRect> frames;
+            for (const TBevelPlace& bevel : layout.Bevels) {
+                QCOMPARE(geometry(bevel.Name), bevel.Rect);
+                frames.push_back(bevel.Rect);
+            }
+            for (const TSelector& strip : strips) {
+                const auto arrow = std::find_if(layout.Arrows.begin(), layout.Arrows.end(),
+                                                [&](const TArrowPlace& place) {
+                                                    return place.ButtonSuffix == strip.ButtonSuffix;
+                                                });
+                QVERIFY2(arrow != layout.Arrows.end(), qPrintable(where));
+                const auto button = [&](TDirection direction) {
+                    return geometry(
+                        QString::fromStdString(ArrowButtonName(direction, strip.ButtonSuffix)));
+                };
+                QCOMPARE(button(TDirection::Left), QRect(arrow->Links, kArrowButtonSize));
+                QCOMPARE(button(TDirection::Right), QRect(arrow->Rechts, kArrowButtonSize));
+            }
+            for (const TPicturePlace& place : window.Pictures) {
+                const QRect rect(ToQt(place.TopLeft), ToQt(place.Size));
+                QVERIFY2(std::any_of(frames.begin(), frames.end(),
+                                     [&](const QRect& frame) { return frame.contains(rect); }),
+                         qPrintable(where + "/" + QString::fromStdString(place.Name)));
+            }
+            QRect above;
+            for (const QRect& frame : frames) {
+                above |= frame;
+            }
+            for (const char* name : {"Panel2", "Panel3", "Panel4"}) {
+                const QRect panel = geometry(QLatin1String(name));
+                QCOMPARE(panel.left(), layout.CounterPanelLeft);
+                for (const QRect& frame : frames) {
+                    QVERIFY2(!panel.intersects(frame), qPrintable(where + " " + name));
+                }
+                QVERIFY(above.top() <= panel.top() && panel.bottom() <= above.bottom());
+            }
+            QVERIFY(geometry(QStringLiteral("Panel1")).top() > above.bottom());
+            for (const QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(client.contains(child->geometry()),
+                         qPrintable(where + " " + child->objectName()));
+            }
+        }
     }
 
+    void programLooks_data() { everyControlShowsItsPicture_data(); }
+
+    // What the shared shell draws differently in each program, as its look describes it.
     void programLooks() {
         QFETCH(int, program);
-        QFETCH(QRect, neu);
-        QFETCH(QRect, ok);
-        QFETCH(QString, totalCaption);
-        QFETCH(bool, etchedBigFrame);
-        QFETCH(int, pauseMs);
-        QFETCH(QString, closeCaption);
-        QFETCH(QRect, closeButton);
-        QFETCH(QList<int>, tops);
+        const TProgramLook& look = DescriptionOf(program).Look;
+        const TEvaluationLook& evaluationLook = look.Evaluation;
         TScriptedRandom random;
         TProgramWindows windows(DescriptionOf(program), PicturesOf(program), random, {1024, 768});
 
         for (const TMenuEntry entry : kEntries) {
             const QWidget* client = windows.Window(entry).ClientArea();
-            QCOMPARE(client->findChild<QPushButton*>(QStringLiteral("btnNeu"))->geometry(), neu);
-            QCOMPARE(client->findChild<QPushButton*>(QStringLiteral("btnOk"))->geometry(), ok);
-            QCOMPARE(client->findChild<QLabel*>(totalCaption)->text(),
-                     QStringLiteral("Versuche insgesamt"));
+            QCOMPARE(client->findChild<QPushButton*>(QStringLiteral("btnNeu"))->geometry(),
+                     ToQt(look.NeuButton));
+            QCOMPARE(client->findChild<QPushButton*>(QStringLiteral("btnOk"))->geometry(),
+                     ToQt(look.OkButton));
+            QCOMPARE(
+                client->findChild<QLabel*>(QString::fromStdString(look.TotalCaptionName))->text(),
+                QStringLiteral("Versuche insgesamt"));
             // The 310 x 310 frame: Bevel2.
             const auto* bigFrame = client->findChild<QFrame*>(QStringLiteral("Bevel2"));
             QCOMPARE(bigFrame->size(), QSize(310, 310));
-            QCOMPARE(bigFrame->frameShape() == QFrame::Box, etchedBigFrame);
+            QCOMPARE(bigFrame->frameShape() == QFrame::Box, look.BigFrame == TFrameStyle::Etched);
         }
 
         TfrmAuswertung& evaluation = windows.Evaluation();
@@ -148,15 +217,17 @@ private slots:
             const QWidget* widget = evaluation.findChild<QWidget*>(QLatin1String(name));
             return QRect(widget->mapTo(&evaluation, QPoint(0, 0)), widget->size());
         };
-        QCOMPARE(place("Label1").top(), tops[0]);
-        QCOMPARE(place("Label2").top(), tops[0]);
-        QCOMPARE(place("Richtig").top(), tops[1]);
-        QCOMPARE(place("Falsch").top(), tops[1]);
-        QCOMPARE(place("pRichtig"), QRect(100, tops[2], 81, tops[3]));
-        QCOMPARE(place("pFalsch"), QRect(200, tops[2], 81, tops[3]));
-        QCOMPARE(place("btnSchliessen"), closeButton);
+        QCOMPARE(place("Label1").top(), evaluationLook.LabelTop);
+        QCOMPARE(place("Label2").top(), evaluationLook.LabelTop);
+        QCOMPARE(place("Richtig").top(), evaluationLook.GaugeTop);
+        QCOMPARE(place("Falsch").top(), evaluationLook.GaugeTop);
+        QCOMPARE(place("pRichtig"),
+                 QRect(100, evaluationLook.PanelTop, 81, evaluationLook.PanelHeight));
+        QCOMPARE(place("pFalsch"),
+                 QRect(200, evaluationLook.PanelTop, 81, evaluationLook.PanelHeight));
+        QCOMPARE(place("btnSchliessen"), ToQt(evaluationLook.CloseButton));
         auto* close = evaluation.findChild<QPushButton*>(QStringLiteral("btnSchliessen"));
-        QCOMPARE(close->text(), closeCaption);
+        QCOMPARE(close->text(), QString::fromStdString(evaluationLook.CloseCaption));
 
         // Every step of a run pauses for the program's time.
         QList<int> pauses;
@@ -171,7 +242,7 @@ private slots:
         poll.start(20);
         QTimer::singleShot(20000, &evaluation, [&] { evaluation.done(0); });
         evaluation.Run(1, 1, 4);
-        QCOMPARE(pauses, QList<int>(26, pauseMs));
+        QCOMPARE(pauses, QList<int>(26, static_cast<int>(evaluationLook.Pause.count())));
         QVERIFY2(!close->icon().isNull(), "no close glyph");
     }
 };

@@ -284,8 +284,8 @@ private slots:
 
     void data() {
         QTest::addColumn<int>("program");
-        for (int program = 1; program <= 3; ++program) {
-            QTest::addRow("Kubrix%d", program) << program;
+        for (const TProgram& program : Programs()) {
+            QTest::addRow("Kubrix%d", program.Number) << program.Number;
         }
     }
 
@@ -327,8 +327,8 @@ private slots:
             auto* start = qobject_cast<QLabel*>(Control(windows.Menu(), "imgStart"));
             QWidget* client = start->parentWidget();
             const QImage drawn = Pixels(start->pixmap().toImage());
-            QCOMPARE(drawn, Pixels(WithTransparentKey(
-                                catalogue.ImageFor(DescriptionOf(program).StartPicture, scale_))));
+            QCOMPARE(drawn, Pixels(WithTransparentKey(catalogue.ImageFor(
+                                DescriptionOf(program).StartPicture.Ref, scale_))));
             QPoint at;
             QVERIFY(GrabShows(Pixels(client->grab().toImage()), drawn,
                               OwnPixels(start, {start}, client, scale_),

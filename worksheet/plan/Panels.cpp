@@ -1,155 +1,200 @@
 #include "worksheet/plan/Panels.h"
 
+#include "worksheet/plan/BodyViews.h"
+
 #include <algorithm>
-#include <stdexcept>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace kubrix::worksheet {
 
 namespace {
 
-// View labels stand this close above or below what they name.
-constexpr int kLabelReach = 40;
+// Cube edges between a view and the frame or an axis.
+constexpr int kClear = 1;
 
-struct TBox {
-    int Left;
-    int Top;
-    int Right;
-    int Bottom;
+double ToDouble(const drawing::TRational& value) {
+    return static_cast<double>(value.Num()) / static_cast<double>(value.Den());
+}
 
-    static TBox Of(TPoint topLeft, TSize size) {
-        return {topLeft.X, topLeft.Y, topLeft.X + size.Width, topLeft.Y + size.Height};
+// The view's lines in the panel: a view pixel is 1 / Unit cube edges, the box's top-left corner
+// at (left, top).
+void AddView(TPanel& panel, const TBodyView& view, double left, double top) {
+    const double unit = view.Unit;
+    for (const drawing::TLine2& line : view.Lines) {
+        panel.Lines.push_back(
+            {left + ToDouble(line.From.X) / unit, top + ToDouble(line.From.Y) / unit,
+             left + ToDouble(line.To.X) / unit, top + ToDouble(line.To.Y) / unit,
+             line.Style == drawing::TLineStyle::Hidden ? TInk::Hidden : TInk::Visible});
     }
-    static TBox Of(const TRect& rect) {
-        return Of({rect.Left, rect.Top}, {rect.Width, rect.Height});
+}
+
+void AddFrame(TPanel& panel) {
+    const double w = panel.Width;
+    const double h = panel.Height;
+    for (const TPanelLine& side :
+         {TPanelLine{0, 0, w, 0, TInk::Frame}, TPanelLine{w, 0, w, h, TInk::Frame},
+          TPanelLine{0, h, w, h, TInk::Frame}, TPanelLine{0, 0, 0, h, TInk::Frame}}) {
+        panel.Lines.push_back(side);
     }
-    bool Holds(const TBox& inner) const {
-        return inner.Left >= Left && inner.Top >= Top && inner.Right <= Right &&
-               inner.Bottom <= Bottom;
+}
+
+// Squares of one cube edge over the whole frame.
+void AddGrid(TPanel& panel) {
+    for (int x = 1; x < panel.Width; ++x) {
+        panel.Lines.push_back({double(x), 0, double(x), panel.Height, TInk::Grid});
     }
-    void Join(const TBox& other) {
-        Left = std::min(Left, other.Left);
-        Top = std::min(Top, other.Top);
-        Right = std::max(Right, other.Right);
-        Bottom = std::max(Bottom, other.Bottom);
+    for (int y = 1; y < panel.Height; ++y) {
+        panel.Lines.push_back({0, double(y), panel.Width, double(y), TInk::Grid});
     }
-    // Beside this box's columns and at most `reach` above or below it.
-    bool Labels(const TBox& label, int reach) const {
-        return label.Left < Right && label.Right > Left && label.Bottom >= Top - reach &&
-               label.Top <= Bottom + reach;
-    }
+}
+
+bool Has(const std::vector<TViewKind>& views, TViewKind kind) {
+    return std::find(views.begin(), views.end(), kind) != views.end();
+}
+
+// How far one unit of depth moves the Frontalriss, in cube edges: right and up.
+struct TDepthStep {
+    double Right;
+    double Up;
 };
 
-const TPicturePlace& PlaceOf(const TExerciseWindowDescription& window, const std::string& name) {
-    const auto found = std::find_if(window.Pictures.begin(), window.Pictures.end(),
-                                    [&](const TPicturePlace& p) { return p.Name == name; });
-    if (found == window.Pictures.end()) {
-        throw std::logic_error("no picture control " + name + " in " + window.WindowClass);
-    }
-    return *found;
-}
-
-// The picture a control shows in this exercise.
-TPictureRef PictureOf(const TSheetExercise& exercise, const std::string& control) {
-    for (const auto& [name, picture] : exercise.Setup->Pictures) {
-        if (name == control) {
-            return picture;
-        }
-    }
-    throw std::logic_error("control " + control + " of " + exercise.Window->WindowClass +
-                           " shows no picture");
-}
-
-std::vector<std::string> AllCandidates(const TSheetExercise& exercise) {
-    std::vector<std::string> names;
-    for (const std::vector<std::string>& strip : exercise.Setup->Strips) {
-        names.insert(names.end(), strip.begin(), strip.end());
-    }
-    return names;
+TDepthStep DepthStep(const TLevelDrawing& drawing) {
+    return {double(drawing.ObliqueDx) / drawing.FrontalUnitPx,
+            double(drawing.ObliqueDy) / drawing.FrontalUnitPx};
 }
 
 } // namespace
 
-TPanel CutPanel(const TSheetExercise& exercise, const TPanelCut& cut) {
-    const TExerciseWindowDescription& window = *exercise.Window;
-    std::vector<TPlacedPicture> pictures;
-    std::optional<TBox> box;
-    const auto take = [&](const TPictureRef& picture, TPoint topLeft, TSize size) {
-        pictures.push_back({picture, topLeft});
-        const TBox placed = TBox::Of(topLeft, size);
-        if (box) {
-            box->Join(placed);
-        } else {
-            box = placed;
+TViewsFrame ViewsFrameFor(const TExtents& extents, std::vector<TViewKind> views) {
+    TViewsFrame frame;
+    frame.AxisRow = kClear + extents.Z + kClear;
+    frame.Height = frame.AxisRow + kClear + extents.Y + kClear;
+    if (Has(views, TViewKind::vkKreuzriss)) {
+        frame.AxisColumn = kClear + extents.X + kClear;
+        frame.Width = *frame.AxisColumn + kClear + extents.Y + kClear;
+    } else {
+        frame.Width = kClear + extents.X + kClear;
+    }
+    frame.Views = std::move(views);
+    return frame;
+}
+
+TPanel ViewsPanel(const TViewsFrame& frame, const TLevelBodies& level, const drawing::TBody* body,
+                  bool grid) {
+    TPanel panel{double(frame.Width), double(frame.Height), {}, {}};
+    if (grid) {
+        AddGrid(panel);
+    }
+    AddFrame(panel);
+    panel.Lines.push_back(
+        {0, double(frame.AxisRow), panel.Width, double(frame.AxisRow), TInk::Axis});
+    if (frame.AxisColumn) {
+        panel.Lines.push_back(
+            {double(*frame.AxisColumn), 0, double(*frame.AxisColumn), panel.Height, TInk::Axis});
+    }
+    for (const TViewKind kind : frame.Views) {
+        const double x = kind == TViewKind::vkKreuzriss ? *frame.AxisColumn : 0;
+        panel.Labels.push_back(
+            {std::string(ViewKindLabel(kind)), x, kind == TViewKind::vkGrundriss});
+    }
+    if (body == nullptr) {
+        return panel;
+    }
+    const drawing::TCellBox box = drawing::OccupiedBox(*body);
+    const int width = box.MaxX - box.MinX;
+    const int left =
+        frame.AxisColumn ? *frame.AxisColumn - kClear - width : (frame.Width - width) / 2;
+    const int top = frame.AxisRow - kClear - (box.MaxZ - box.MinZ);
+    for (const TViewKind kind : frame.Views) {
+        const TBodyView view = DrawView(*body, kind, level.Drawing);
+        switch (kind) {
+        case TViewKind::vkGrundriss:
+            AddView(panel, view, left, frame.AxisRow + kClear);
+            break;
+        case TViewKind::vkKreuzriss:
+            AddView(panel, view, *frame.AxisColumn + kClear, top);
+            break;
+        default:
+            AddView(panel, view, left, top);
+            break;
         }
-    };
-    for (const TPicturePlace& frame : window.Backgrounds) {
-        const TBox frameBox = TBox::Of(frame.TopLeft, frame.Size);
-        if (std::any_of(cut.Around.begin(), cut.Around.end(), [&](const std::string& name) {
-                const TPicturePlace& place = PlaceOf(window, name);
-                return frameBox.Holds(TBox::Of(place.TopLeft, place.Size));
-            })) {
-            take({window.WindowClass, frame.Name}, frame.TopLeft, frame.Size);
-        }
-    }
-    const bool framed = !pictures.empty();
-    for (const std::string& name : cut.Shown) {
-        const TPicturePlace& place = PlaceOf(window, name);
-        take(PictureOf(exercise, name), place.TopLeft, place.Size);
-    }
-    if (!box) {
-        throw std::logic_error("a panel of " + window.WindowClass + " shows nothing");
-    }
-    std::vector<TPanelLabel> labels;
-    if (cut.Labels) {
-        const TBox pictureBox = *box;
-        for (const TViewLabel& label : window.ViewLabels) {
-            if (pictureBox.Labels(TBox::Of(label.Rect), kLabelReach)) {
-                labels.push_back(
-                    {std::string(ViewKindLabel(label.Kind)), label.Rect, label.Alignment});
-                box->Join(TBox::Of(label.Rect));
-            }
-        }
-    }
-    TPanel panel{{box->Right - box->Left, box->Bottom - box->Top}, {}, {}, std::nullopt};
-    for (TPlacedPicture& picture : pictures) {
-        picture.TopLeft = {picture.TopLeft.X - box->Left, picture.TopLeft.Y - box->Top};
-        panel.Pictures.push_back(std::move(picture));
-    }
-    for (TPanelLabel& label : labels) {
-        label.Rect.Left -= box->Left;
-        label.Rect.Top -= box->Top;
-        panel.Labels.push_back(std::move(label));
-    }
-    if (cut.Grid && framed) {
-        panel.GridOver = 0;
     }
     return panel;
 }
 
-TPanel GivenPanel(const TSheetExercise& exercise, int body) {
-    const std::vector<std::string>& given =
-        exercise.Setup->Given.at(static_cast<std::size_t>(body - 1));
-    return CutPanel(exercise, {given, given, true, false});
+TPanel FrontalrissPanel(const TLevelBodies& level, const drawing::TBody& body) {
+    const TDepthStep step = DepthStep(level.Drawing);
+    const TExtents& e = level.Extents;
+    // Half a cube edge around the largest Frontalriss at least: without a grid a frame needs no
+    // whole cube edges.
+    TPanel panel{std::ceil(e.X + std::abs(step.Right) * e.Y + kClear),
+                 std::ceil(e.Z + step.Up * e.Y + kClear),
+                 {},
+                 {}};
+    AddFrame(panel);
+    const TBodyView view = DrawView(body, TViewKind::vkFrontalriss, level.Drawing);
+    AddView(panel, view, (panel.Width - double(view.Width) / view.Unit) / 2,
+            (panel.Height - double(view.Height) / view.Unit) / 2);
+    return panel;
 }
 
-TPanel CandidatePanel(const TSheetExercise& exercise, std::size_t strip, int candidate) {
-    const std::string& name =
-        exercise.Setup->Strips.at(strip).at(static_cast<std::size_t>(candidate - 1));
-    return CutPanel(exercise, {{name}, {name}, false, false});
+TCorner CornerOf(const TLevelBodies& level) {
+    const TDepthStep step = DepthStep(level.Drawing);
+    const TExtents& e = level.Extents;
+    const double depthX = step.Right * e.Y;
+    const double height = e.Z + step.Up * e.Y;
+    const double width = e.X + std::abs(depthX);
+    TCorner corner;
+    corner.Width = std::ceil(width) + 2 * kClear;
+    corner.Height = std::ceil(height) + 2 * kClear;
+    corner.FrontLeftX = (corner.Width - width) / 2 - std::min(0.0, depthX);
+    corner.FrontLeftY = (corner.Height - height) / 2 + height;
+    corner.DepthRight = step.Right;
+    corner.DepthUp = step.Up;
+    return corner;
 }
 
-TPanel EmptySheetPanel(const TSheetExercise& exercise) {
-    return CutPanel(exercise, {{}, AllCandidates(exercise), true, true});
-}
-
-TPanel SolvedSheetPanel(const TSheetExercise& exercise, int body) {
-    std::vector<std::string> right;
-    const std::vector<TSelector>& strips = exercise.Setup->Config.Selectors;
-    for (std::size_t s = 0; s < strips.size(); ++s) {
-        right.push_back(exercise.Setup->Strips.at(s).at(
-            static_cast<std::size_t>(strips[s].CorrectIndex(body) - 1)));
+TPanel CornerPanel(const TLevelBodies& level, const drawing::TBody* body) {
+    const TCorner corner = CornerOf(level);
+    const TExtents& e = level.Extents;
+    TPanel panel{corner.Width, corner.Height, {}, {}};
+    const auto line = [&](std::array<double, 3> a, std::array<double, 3> b) {
+        const auto [x1, y1] = corner.At(a[0], a[1], a[2]);
+        const auto [x2, y2] = corner.At(b[0], b[1], b[2]);
+        panel.Lines.push_back({x1, y1, x2, y2, TInk::Grid});
+    };
+    const double X = e.X;
+    const double Y = e.Y;
+    const double Z = e.Z;
+    const double wall = corner.DepthRight >= 0 ? 0 : X;
+    for (int y = 0; y <= e.Y; ++y) { // the floor, and the side wall's verticals
+        line({0, double(y), 0}, {X, double(y), 0});
+        line({wall, double(y), 0}, {wall, double(y), Z});
     }
-    return CutPanel(exercise, {right, AllCandidates(exercise), true, false});
+    for (int x = 0; x <= e.X; ++x) { // the floor, and the back wall's verticals
+        line({double(x), 0, 0}, {double(x), Y, 0});
+        line({double(x), Y, 0}, {double(x), Y, Z});
+    }
+    for (int z = 1; z <= e.Z; ++z) { // the back and the side wall across
+        line({0, Y, double(z)}, {X, Y, double(z)});
+        line({wall, 0, double(z)}, {wall, Y, double(z)});
+    }
+    AddFrame(panel);
+    if (body == nullptr) {
+        return panel;
+    }
+    // The body moved into the corner: on the floor, against the back and the side wall.
+    const drawing::TCellBox box = drawing::OccupiedBox(*body);
+    const int moveX = corner.DepthRight >= 0 ? -box.MinX : e.X - box.MaxX;
+    const int moveY = e.Y - box.MaxY;
+    const int moveZ = -box.MinZ;
+    const TBodyView view = DrawView(*body, TViewKind::vkFrontalriss, level.Drawing);
+    const double unit = view.Unit;
+    const auto [originX, originY] = corner.At(moveX, moveY, moveZ);
+    AddView(panel, view, originX + view.Left / unit, originY + view.Top / unit);
+    return panel;
 }
 
 } // namespace kubrix::worksheet

@@ -1,58 +1,92 @@
 #pragma once
 
-#include "worksheet/plan/SheetExercise.h"
+#include "drawing/geometry/Body.h"
+#include "engine/rules/ViewKind.h"
+#include "worksheet/plan/SheetBodies.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kubrix::worksheet {
 
-struct TPlacedPicture {
-    TPictureRef Picture;
-    TPoint TopLeft;
-    bool operator==(const TPlacedPicture&) const = default;
+// The line types of technical drawing a sheet uses: a body's visible and hidden edges, and the
+// frames, axes and grids around them.
+enum class TInk { Visible, Hidden, Frame, Axis, Grid };
+
+// A straight line of a panel, in cube edges from the panel's top-left corner, y downwards.
+struct TPanelLine {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+    TInk Ink = TInk::Visible;
+    bool operator==(const TPanelLine&) const = default;
 };
 
+// The name of a view, set above (or below) the panel's frame from X on.
 struct TPanelLabel {
     std::string Text;
-    TRect Rect;
-    TLabelAlignment Alignment = TLabelAlignment::Centred;
+    double X = 0;
+    bool Below = false;
     bool operator==(const TPanelLabel&) const = default;
 };
 
-// A part of an exercise window as the pupil sees it on the screen, cut out for the sheet: its
-// frames and pictures drawn over each other in order (black wins, as the composed given
-// pictures are made) and the view labels around them, in the window's pixels moved so that
-// the panel starts at (0, 0).
+// A framed drawing of a sheet, measured in cube edges: the sheet decides how many millimetres a
+// cube edge is. The frame runs around (0, 0) to (Width, Height).
 struct TPanel {
-    TSize Size;
-    std::vector<TPlacedPicture> Pictures;
+    double Width = 0;
+    double Height = 0;
+    std::vector<TPanelLine> Lines;
     std::vector<TPanelLabel> Labels;
-    // The picture (a frame) that a light grid to draw in is laid over, below its lines.
-    std::optional<std::size_t> GridOver;
     bool operator==(const TPanel&) const = default;
 };
 
-// What to cut out of the exercise's window: the picture controls to show, the controls whose
-// places decide which frames behind them come along (a frame is taken when it holds one of
-// them), and whether the view labels next to them come along too.
-struct TPanelCut {
-    std::vector<std::string> Shown;
-    std::vector<std::string> Around;
-    bool Labels = true;
-    bool Grid = false;
+// Where the Aufriss, Grundriss and (if among the views) Kreuzriss of a level's bodies stand, in
+// the programs' arrangement: the Aufriss above the horizontal axis, the Grundriss below it, the
+// Kreuzriss right of the vertical axis that a frame with a Kreuzriss has; each view one cube edge
+// clear of the axes and the frame, the Aufriss against the vertical axis or, without one,
+// centred. Every size and place is a whole number of cube edges, so the views lie on a grid of
+// cubes laid over the frame. The frame holds the level's largest bodies.
+struct TViewsFrame {
+    std::vector<TViewKind> Views;
+    int Width = 0;
+    int Height = 0;
+    int AxisRow = 0;
+    std::optional<int> AxisColumn;
 };
+TViewsFrame ViewsFrameFor(const TExtents& extents, std::vector<TViewKind> views);
 
-// Throws std::logic_error for a control the window does not have.
-TPanel CutPanel(const TSheetExercise& exercise, const TPanelCut& cut);
+// The frame with its axes and labels; with the body's views drawn in it when there is a body;
+// with the grid when asked.
+TPanel ViewsPanel(const TViewsFrame& frame, const TLevelBodies& level, const drawing::TBody* body,
+                  bool grid);
 
-// Body k's panels (1 .. BodyCount): its given pictures; candidate c of strip s alone; the frame
-// the candidates of every strip appear on, empty with a grid or filled with the body's right
-// candidates.
-TPanel GivenPanel(const TSheetExercise& exercise, int body);
-TPanel CandidatePanel(const TSheetExercise& exercise, std::size_t strip, int candidate);
-TPanel EmptySheetPanel(const TSheetExercise& exercise);
-TPanel SolvedSheetPanel(const TSheetExercise& exercise, int body);
+// A frame that holds the Frontalriss of every body of the level and, centred in it, the
+// body's.
+TPanel FrontalrissPanel(const TLevelBodies& level, const drawing::TBody& body);
+
+// Where the points of the corner below lie in its panel: At(x, y, z) for a point x cube edges
+// right of the corner's left side, y deep behind its front and z above its floor.
+struct TCorner {
+    double Width = 0;
+    double Height = 0;
+    double FrontLeftX = 0; // At(0, 0, 0)
+    double FrontLeftY = 0;
+    double DepthRight = 0; // how far one unit of depth moves a point right and up
+    double DepthUp = 0;
+    std::pair<double, double> At(double x, double y, double z) const {
+        return {FrontLeftX + x + DepthRight * y, FrontLeftY - z - DepthUp * y};
+    }
+};
+TCorner CornerOf(const TLevelBodies& level);
+
+// The grid a Frontalriss is drawn on: the floor, the back wall and the side wall of the corner
+// of a room, drawn as the level's Frontalriss draws them (one grid step a cube edge along each
+// axis), as large as the largest body of the level needs; the side wall is the one behind the
+// body (on the left when depth recedes to the right). With a body, its Frontalriss is drawn
+// standing in that corner: on the floor, against the back and the side wall.
+TPanel CornerPanel(const TLevelBodies& level, const drawing::TBody* body);
 
 } // namespace kubrix::worksheet

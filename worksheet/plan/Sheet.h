@@ -2,6 +2,7 @@
 
 #include "worksheet/plan/Tasks.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,7 +24,7 @@ struct TMmRect {
 enum class TTextStyle { Title, Text, Small, Number, Label };
 enum class TTextAlign { Left, Centre, Right };
 
-// One line of text, set at the top of its rectangle.
+// Text set at the top of its rectangle, wrapped at its width.
 struct TSheetText {
     std::string Text;
     TMmRect Rect;
@@ -38,12 +39,12 @@ struct TWritingLine {
     double Y = 0;
 };
 
-// A panel on the page: a picture pixel drawn MmPerPixel millimetres wide.
+// A panel on the page, its frame's top-left corner at (Left, Top), a cube edge EdgeMm long.
 struct TPlacedPanel {
     TPanel Panel;
     double Left = 0;
     double Top = 0;
-    double MmPerPixel = 0;
+    double EdgeMm = 0;
 };
 
 struct TPage {
@@ -52,19 +53,38 @@ struct TPage {
     std::vector<TPlacedPanel> Panels;
 };
 
-// A whole sheet: the task pages, then the answer pages headed "Lösungen".
-struct TSheet {
-    std::string Title; // "Arbeitsblatt: Frontalriss erkennen"
-    int Program = 0;
-    std::uint32_t Seed = 0;
+// One group's sheet: its tasks, the pupil's pages and the answer key's pages, each numbered on
+// their own. A key of a drawing task puts each answer where the pupil draws it, so that a key
+// printed on a transparency lies over the pupil's page.
+struct TGroupSheet {
+    std::string Group; // "A", "B", ...; empty when the sheet has no groups
     std::vector<TTask> Tasks;
     std::vector<TPage> Pages;
-    std::size_t FirstAnswerPage = 0;
+    std::vector<TPage> KeyPages;
+};
+
+// A whole sheet: every group's pages, one cube edge EdgeMm millimetres on all of them.
+struct TSheet {
+    std::string Title;    // "Arbeitsblatt: Frontalriss erkennen"
+    std::string KeyTitle; // "Lösungen: Frontalriss erkennen"
+    std::uint32_t Seed = 0;
+    std::string Code; // SheetCode of the options and seed
+    int EdgeMm = 0;
+    std::vector<TGroupSheet> Groups;
 };
 
 // The sheet the options and seed give, dated `date` as it is to be printed. The same options,
 // seed and date give the same sheet. The options must pass CheckOptions.
 TSheet PlanSheet(const TSheetOptions& options, std::uint32_t seed, const std::string& date);
+
+// The sheet of these groups' tasks (group A's first), laid out on pages. PlanSheet draws the
+// tasks and lays them out with this.
+TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::string& date,
+                std::vector<std::vector<TTask>> groups);
+
+// Millimetres per cube edge at each size (klein, mittel, gross) for these options: the largest
+// whole number, up to a largest, at which four, three or two tasks fit a page.
+std::array<int, 3> EdgesMm(const TSheetOptions& options);
 
 // Boxes laid out in rows from left to right, rows from top to bottom, `gap` apart, a row
 // moving to the next page when it would reach below `bottom`. The first page's rows start at

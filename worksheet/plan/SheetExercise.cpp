@@ -31,8 +31,8 @@ TSheetExercise FindExercise(int program, TTaskKind task, int difficulty) {
         throw std::invalid_argument("no difficulty " + std::to_string(difficulty));
     }
     const TProgramDescription& description = ProgramDescription(program);
-    const int first = static_cast<int>(task == TTaskKind::Frontalriss ? TMenuEntry::Frontalriss1
-                                                                      : TMenuEntry::Normalriss1);
+    const int first = static_cast<int>(task == TTaskKind::Normalriss ? TMenuEntry::Normalriss1
+                                                                     : TMenuEntry::Frontalriss1);
     const TMenuTarget& target =
         description.Menu.at(static_cast<std::size_t>(first + difficulty - 1));
     const TExerciseWindowDescription& window = description.Windows.at(target.Window);

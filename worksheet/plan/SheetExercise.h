@@ -4,9 +4,9 @@
 
 namespace kubrix::worksheet {
 
-// The two tasks a sheet can hold: pick the Frontalriss that belongs to given views, or draw
-// the views of a given Frontalriss.
-enum class TTaskKind { Frontalriss, Normalriss };
+// The tasks a sheet can hold: pick the Frontalriss that belongs to given views, draw the views
+// of a given Frontalriss, or draw the Frontalriss of given views.
+enum class TTaskKind { Frontalriss, Normalriss, FrontalrissZeichnen };
 
 // One exercise of a program as its menu opens it: the sheet's tasks show its bodies with its
 // pictures, in the places its window shows them.
@@ -19,8 +19,9 @@ struct TSheetExercise {
 // Programs 1 to 3; throws std::invalid_argument for any other number.
 const TProgramDescription& ProgramDescription(int program);
 
-// The exercise the program's menu opens for the task at difficulty 1 or 2; throws
-// std::invalid_argument for a program, task or difficulty that has none.
+// The exercise the program's menu opens for the task at difficulty 1 or 2 (for drawing a
+// Frontalriss its Frontalriss exercise, whose bodies and given views the task takes); throws
+// std::invalid_argument for a program or difficulty that has none.
 TSheetExercise FindExercise(int program, TTaskKind task, int difficulty);
 
 // How many bodies the program has at that difficulty (the same in both tasks).

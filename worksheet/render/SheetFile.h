@@ -1,10 +1,12 @@
 #pragma once
 
 #include "worksheet/plan/Sheet.h"
-#include "worksheet/render/SheetPictures.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <optional>
+#include <vector>
 
 class QPrinter;
 
@@ -15,14 +17,33 @@ namespace kubrix::worksheet {
 // again exactly as before.
 std::string SheetDate();
 
-// The sheet as a PDF document, its pictures drawn as vectors.
-QByteArray SheetPdf(const TSheet& sheet, const TSheetPictures& pictures);
+// The time SOURCE_DATE_EPOCH gives, if it is set.
+std::optional<QDateTime> FixedTime();
 
-// Writes the sheet to `path` through a temporary file in the same folder, which replaces the
-// file only when it is complete; the German reason when it cannot, otherwise empty.
-QString WriteSheetPdf(const TSheet& sheet, const TSheetPictures& pictures, const QString& path);
+// What goes into one file: its name, its title and its pages.
+struct TSheetFile {
+    QString Path;
+    QString Title;
+    std::vector<const TPage*> Pages;
+};
 
-// Prints every page; the German reason when the printer fails, otherwise empty.
-QString PrintSheet(const TSheet& sheet, const TSheetPictures& pictures, QPrinter& printer);
+// The key's file beside the sheet's: "blatt.pdf" gives "blatt-loesungen.pdf".
+QString KeyPath(const QString& sheetPath);
+
+// The files the sheet is written to: its pages (every group's, one after the other) to `path`
+// and the key's pages to KeyPath(path), or after the sheet's pages, or nowhere.
+std::vector<TSheetFile> SheetFiles(const TSheet& sheet, TKeyPlace key, const QString& path);
+
+// The pages as a PDF document, its drawings as vectors, created at `created` where that is
+// given (otherwise now): the same pages and time give the same bytes, when the process's hash
+// seed is fixed (QHashSeed::setDeterministicGlobalSeed), since the writer orders fonts by hash.
+QByteArray PagesPdf(const TSheetFile& file, const std::optional<QDateTime>& created);
+
+// Writes every file, each through a temporary file in its folder; none replaces its earlier
+// version unless all are complete. The German reason when it cannot, otherwise empty.
+QString WriteSheetFiles(const std::vector<TSheetFile>& files);
+
+// Prints the pages; the German reason when the printer fails, otherwise empty.
+QString PrintPages(const TSheetFile& file, QPrinter& printer);
 
 } // namespace kubrix::worksheet

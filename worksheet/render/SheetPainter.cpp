@@ -1,50 +1,30 @@
 #include "worksheet/render/SheetPainter.h"
 
 #include "shell/font/DesignFont.h"
-#include "worksheet/plan/Grid.h"
 
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
+#include <cmath>
 
 namespace kubrix::worksheet {
 
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-constexpr double kWritingLineMm = 0.2;
-constexpr double kGridLineMm = 0.15;
-const QColor kGridColour(170, 170, 170);
-
-QPointF Centre(drawing::TPixel pixel) {
-    return {pixel.X + 0.5, pixel.Y + 0.5};
-}
-
-// A line's drawn runs, each reaching half a step beyond its first and last pixel's centre along
-// the walk, so that with flat caps it covers those pixels as the screen's bands do.
-void AddRuns(QList<QLineF>& lines, const drawing::TShape& line) {
-    drawing::TPixel a = line.Points[0];
-    drawing::TPixel b = line.Points[1];
-    if (b < a) {
-        std::swap(a, b);
-    }
-    const int steps = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
-    if (steps == 0) {
-        lines.append({Centre(a) - QPointF(0.5, 0), Centre(a) + QPointF(0.5, 0)});
-        return;
-    }
-    const QPointF from = Centre(a);
-    const QPointF step = (Centre(b) - from) / steps;
-    for (const drawing::TStepRun& run : drawing::DrawnRuns(a, b, line.Style)) {
-        lines.append({from + step * (run.First - 0.5), from + step * (run.Last + 0.5)});
-    }
-}
+// The line group 0.5 of ISO 128: wide lines 0.5 mm, narrow ones 0.25 mm; the grid finer and grey,
+// so that a pupil's pencil stands out on it.
+constexpr double kWideMm = 0.5;
+constexpr double kNarrowMm = 0.25;
+constexpr double kGridMm = 0.18;
+constexpr int kGridGrey = 150;
+constexpr double kDashWidths = 12.0;
+constexpr double kGapWidths = 3.0;
+// A hidden line shorter than this is one dash: a gap in it could not be seen.
+constexpr double kShortestGappedMm = 8 * kNarrowMm;
 
 QFont FontFor(TTextStyle style) {
     QFont font(DesignFamily());
@@ -64,7 +44,7 @@ QFont FontFor(TTextStyle style) {
         font.setBold(true);
         break;
     case TTextStyle::Label:
-        font.setPointSizeF(9);
+        font.setPointSizeF(8);
         break;
     }
     return font;
@@ -82,111 +62,100 @@ Qt::Alignment AlignmentFor(TTextAlign align) {
     return Qt::AlignLeft;
 }
 
-void PaintText(QPainter& painter, const QString& text, const QRectF& rect, TTextStyle style,
-               Qt::Alignment align) {
-    painter.setFont(FontFor(style));
-    painter.setPen(Qt::black);
-    painter.drawText(rect, static_cast<int>(align | Qt::AlignTop | Qt::TextDontClip), text);
+// Lines of one type over the others: grid first, visible edges last.
+constexpr TInk kInkOrder[] = {TInk::Grid, TInk::Frame, TInk::Axis, TInk::Hidden, TInk::Visible};
+
+QPen PenFor(TInk ink, double dotsPerMm) {
+    const TLineType type = LineTypeOf(ink);
+    QPen pen(QColor(type.Grey, type.Grey, type.Grey));
+    pen.setWidthF(type.WidthMm * dotsPerMm);
+    // Round ends close the corners of wide lines; dashes keep their length.
+    pen.setCapStyle(ink == TInk::Visible ? Qt::RoundCap : Qt::FlatCap);
+    return pen;
 }
 
-struct TPictureOnPanel {
-    drawing::TDrawing Drawing;
-    QList<QRgb> Palette;
-    QSize Size;
-};
-
-TPictureOnPanel Load(const TPictureCatalog& pictures, const TPictureRef& ref) {
-    const QImage* image = pictures.Find(ref);
-    std::optional<drawing::TDrawing> drawing = pictures.Drawing(ref);
-    if (image == nullptr || !drawing) {
-        throw std::runtime_error("no drawn picture " + ref.WindowClass + "/" + ref.Name);
-    }
-    return {std::move(*drawing), pictures.Palette(ref), image->size()};
-}
-
-void PaintGrid(QPainter& painter, const TPictureOnPanel& frame, double mmPerPixel) {
-    QPen pen(kGridColour);
-    pen.setWidthF(kGridLineMm / mmPerPixel);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    for (const TGridLine& line : GridLines(frame.Drawing, {frame.Size.width(), frame.Size.height()},
-                                           kGridMm / mmPerPixel)) {
-        painter.drawLine(QLineF(line.X1, line.Y1, line.X2, line.Y2));
-    }
-}
-
-void PaintPanel(QPainter& painter, const TPlacedPanel& placed, const TPictureCatalog& pictures,
-                double dotsPerMm) {
-    const TPanel& panel = placed.Panel;
-    const double dotsPerPixel = placed.MmPerPixel * dotsPerMm;
-    const QPointF origin(placed.Left * dotsPerMm, placed.Top * dotsPerMm);
-    for (std::size_t i = 0; i < panel.Pictures.size(); ++i) {
-        const TPlacedPicture& picture = panel.Pictures[i];
-        const TPictureOnPanel loaded = Load(pictures, picture.Picture);
-        painter.save();
-        painter.translate(origin + QPointF(picture.TopLeft.X, picture.TopLeft.Y) * dotsPerPixel);
-        painter.scale(dotsPerPixel, dotsPerPixel);
-        if (panel.GridOver == i) {
-            PaintGrid(painter, loaded, placed.MmPerPixel);
+void PaintPanels(QPainter& painter, const TPage& page, double dotsPerMm) {
+    for (const TInk ink : kInkOrder) {
+        painter.setPen(PenFor(ink, dotsPerMm));
+        QList<QLineF> lines;
+        for (const TPlacedPanel& placed : page.Panels) {
+            const auto mm = [&](double x, double y) {
+                return QPointF(placed.Left + x * placed.EdgeMm, placed.Top + y * placed.EdgeMm);
+            };
+            for (const TPanelLine& line : placed.Panel.Lines) {
+                if (line.Ink != ink) {
+                    continue;
+                }
+                const QPointF from = mm(line.X1, line.Y1);
+                const QPointF to = mm(line.X2, line.Y2);
+                if (!LineTypeOf(ink).Dashed) {
+                    lines.append({from * dotsPerMm, to * dotsPerMm});
+                    continue;
+                }
+                const double length = QLineF(from, to).length();
+                for (const auto& [start, end] : Dashes(length)) {
+                    lines.append({(from + (to - from) * (start / length)) * dotsPerMm,
+                                  (from + (to - from) * (end / length)) * dotsPerMm});
+                }
+            }
         }
-        PaintDrawing(painter, loaded.Drawing, loaded.Palette);
-        painter.restore();
-    }
-    for (const TPanelLabel& label : panel.Labels) {
-        const QRectF rect(origin + QPointF(label.Rect.Left, label.Rect.Top) * dotsPerPixel,
-                          QSizeF(label.Rect.Width, label.Rect.Height) * dotsPerPixel);
-        PaintText(painter, QString::fromStdString(label.Text), rect, TTextStyle::Label,
-                  label.Alignment == TLabelAlignment::Right ? Qt::AlignRight : Qt::AlignHCenter);
+        painter.drawLines(lines);
     }
 }
 
 } // namespace
 
-void PaintDrawing(QPainter& painter, const drawing::TDrawing& drawing, const QList<QRgb>& palette) {
-    for (const drawing::TShape& shape : drawing.Shapes) {
-        const QColor colour = QColor::fromRgb(palette.value(shape.Colour));
-        if (shape.Kind == drawing::TShape::TKind::Polygon) {
-            QPolygonF corners;
-            for (const drawing::TPixel& corner : shape.Points) {
-                corners << Centre(corner);
-            }
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawPolygon(corners);
-            continue;
-        }
-        QPen pen(colour);
-        pen.setWidthF(1.0);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        QList<QLineF> lines;
-        AddRuns(lines, shape);
-        painter.drawLines(lines);
+TLineType LineTypeOf(TInk ink) {
+    switch (ink) {
+    case TInk::Visible:
+        return {kWideMm, 0, false};
+    case TInk::Hidden:
+        return {kNarrowMm, 0, true};
+    case TInk::Frame:
+    case TInk::Axis:
+        return {kNarrowMm, 0, false};
+    case TInk::Grid:
+        return {kGridMm, kGridGrey, false};
     }
+    return {kNarrowMm, 0, false};
 }
 
-void PaintPage(QPainter& painter, const TPage& page, const TPictureCatalog& pictures,
-               double dotsPerMm) {
-    for (const TPlacedPanel& panel : page.Panels) {
-        PaintPanel(painter, panel, pictures, dotsPerMm);
+std::vector<std::pair<double, double>> Dashes(double lengthMm) {
+    const double dash = kDashWidths * kNarrowMm;
+    const double gap = kGapWidths * kNarrowMm;
+    if (lengthMm < kShortestGappedMm) {
+        return {{0.0, lengthMm}};
     }
-    QPen pen(Qt::black);
-    pen.setWidthF(kWritingLineMm * dotsPerMm);
-    painter.setPen(pen);
+    const int count = std::max(2, static_cast<int>(std::lround((lengthMm + gap) / (dash + gap))));
+    const double stretch = lengthMm / (count * dash + (count - 1) * gap);
+    std::vector<std::pair<double, double>> dashes;
+    for (int i = 0; i < count; ++i) {
+        const double start = i * (dash + gap) * stretch;
+        dashes.emplace_back(start, i + 1 == count ? lengthMm : start + dash * stretch);
+    }
+    return dashes;
+}
+
+void PaintPage(QPainter& painter, const TPage& page, double dotsPerMm) {
+    PaintPanels(painter, page, dotsPerMm);
+    painter.setPen(PenFor(TInk::Frame, dotsPerMm));
     for (const TWritingLine& line : page.WritingLines) {
         painter.drawLine(QLineF(line.Left * dotsPerMm, line.Y * dotsPerMm, line.Right * dotsPerMm,
                                 line.Y * dotsPerMm));
     }
+    painter.setPen(Qt::black);
     for (const TSheetText& text : page.Texts) {
         const QRectF rect(text.Rect.Left * dotsPerMm, text.Rect.Top * dotsPerMm,
                           text.Rect.Width * dotsPerMm, text.Rect.Height * dotsPerMm);
-        PaintText(painter, QString::fromStdString(text.Text), rect, text.Style,
-                  AlignmentFor(text.Align));
+        painter.setFont(FontFor(text.Style));
+        painter.drawText(rect,
+                         static_cast<int>(AlignmentFor(text.Align) | Qt::AlignTop |
+                                          Qt::TextWordWrap | Qt::TextDontClip),
+                         QString::fromStdString(text.Text));
     }
 }
 
-bool PaintSheet(QPagedPaintDevice& device, const TSheet& sheet, const TSheetPictures& pictures) {
+bool PaintPages(QPagedPaintDevice& device, const std::vector<const TPage*>& pages) {
     if (!device.setPageSize(QPageSize(QPageSize::A4)) ||
         !device.setPageOrientation(QPageLayout::Portrait)) {
         return false;
@@ -199,17 +168,16 @@ bool PaintSheet(QPagedPaintDevice& device, const TSheet& sheet, const TSheetPict
         return false;
     }
     const double dotsPerMm = device.logicalDpiX() / kMmPerInch;
-    for (std::size_t i = 0; i < sheet.Pages.size(); ++i) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage()) {
             return false;
         }
-        PaintPage(painter, sheet.Pages[i], pictures.Of(sheet.Program), dotsPerMm);
+        PaintPage(painter, *pages[i], dotsPerMm);
     }
     return painter.end();
 }
 
-QImage PageImage(const TSheet& sheet, std::size_t page, const TSheetPictures& pictures,
-                 double dotsPerMm) {
+QImage PageImage(const TPage& page, double dotsPerMm) {
     QImage image(qRound(kPageWidth * dotsPerMm), qRound(kPageHeight * dotsPerMm),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -218,7 +186,7 @@ QImage PageImage(const TSheet& sheet, std::size_t page, const TSheetPictures& pi
     image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintPage(painter, sheet.Pages.at(page), pictures.Of(sheet.Program), dotsPerMm);
+    PaintPage(painter, page, dotsPerMm);
     return image;
 }
 

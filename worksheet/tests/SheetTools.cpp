@@ -1,21 +1,27 @@
 #include "worksheet/tests/SheetTools.h"
 
+#include "worksheet/render/SheetPainter.h"
+
 #include <QDir>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 namespace kubrix::worksheet::test {
 
 namespace {
 
-// A page pixel darker than this is ink; the grid's light grey is not.
-constexpr int kInk = 128;
-// Vector lines and the pixel drawer may round a line's edge to neighbouring pixels.
+// A page pixel darker than this is ink; the grid's grey is not.
+constexpr int kInk = 100;
+// Vector lines may round a line's edge to neighbouring pixels.
 constexpr int kReach = 1;
 
 bool Dark(const QImage& image, int x, int y) {
@@ -33,53 +39,21 @@ bool DarkNear(const QImage& image, int x, int y) {
     return false;
 }
 
-// The ink of `expected` within `part`, compared with that of `actual` moved back by `shift`.
-double AlikeIn(const QImage& expected, const QImage& actual, const QRect& part, QPoint shift) {
-    int expectedInk = 0;
-    int expectedFound = 0;
-    int actualInk = 0;
-    int actualFound = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            if (Dark(expected, x, y)) {
-                ++expectedInk;
-                expectedFound += DarkNear(actual, x + shift.x(), y + shift.y()) ? 1 : 0;
-            }
-            if (part.contains(x + shift.x(), y + shift.y()) &&
-                Dark(actual, x + shift.x(), y + shift.y())) {
-                ++actualInk;
-                actualFound += DarkNear(expected, x, y) ? 1 : 0;
-            }
-        }
-    }
-    if (expectedInk == 0 || actualInk == 0) {
-        return 0.0;
-    }
-    return std::min(double(expectedFound) / expectedInk, double(actualFound) / actualInk);
-}
-
-QRect InkBox(const QImage& image, const QRect& part) {
-    QRect box;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            if (Dark(image, x, y)) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box;
-}
-
 } // namespace
 
-TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit) {
+TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit, const QStringList& environment) {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(kFixedEpoch));
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(kFixedEpoch));
     // As from cron or a bare console: a sheet made there must not come with Qt's chatter.
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    process.setProcessEnvironment(environment);
+    variables.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const QString& setting : environment) {
+        variables.insert(setting.section(QLatin1Char('='), 0, 0),
+                         setting.section(QLatin1Char('='), 1));
+    }
+    process.setProcessEnvironment(variables);
     if (fileSizeLimit > 0) {
+#ifdef Q_OS_UNIX
         process.setChildProcessModifier([fileSizeLimit] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
@@ -87,6 +61,9 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit) {
             limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
             setrlimit(RLIMIT_FSIZE, &limit);
         });
+#else
+        return {-1, {}, QStringLiteral("no file-size limit on this system")};
+#endif
     }
     process.start(QStringLiteral(KUBRIX_ARBEITSBLATT), args);
     if (!process.waitForFinished(60000)) {
@@ -95,6 +72,15 @@ TRun RunSheetMaker(const QStringList& args, qint64 fileSizeLimit) {
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList MakerOptions(int program, TTaskKind task, int difficulty, int count,
+                         const QString& out) {
+    return {QStringLiteral("--programm"),      QString::number(program),
+            QStringLiteral("--aufgabe"),       QString::fromStdString(TaskName(task)),
+            QStringLiteral("--schwierigkeit"), QString::number(difficulty),
+            QStringLiteral("--anzahl"),        QString::number(count),
+            QStringLiteral("--ausgabe"),       out};
 }
 
 QString Poppler(const QString& tool, const QStringList& args) {
@@ -127,72 +113,113 @@ QString PageText(const QString& pdf, int page) {
 std::vector<QImage> RenderPages(const QString& pdf, const QString& folder) {
     const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
     Poppler(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(kDotsPerMm * 25.4), QStringLiteral("-gray"),
+            {QStringLiteral("-r"), QString::number(8 * 25.4), QStringLiteral("-gray"),
              QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
              QStringLiteral("no"), pdf, prefix});
     std::vector<QImage> pages;
-    QStringList files =
-        QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
+    for (const QString& file :
+         QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name)) {
         pages.push_back(QImage(QDir(folder).filePath(file)));
     }
     return pages;
 }
 
-QImage PanelPixels(const TPanel& panel, std::size_t from, double ratio,
-                   const TPictureCatalog& pictures) {
-    const TPoint origin = panel.Pictures.at(from).TopLeft;
-    std::vector<std::pair<QImage, QPoint>> layers;
-    QRect box;
-    for (std::size_t i = from; i < panel.Pictures.size(); ++i) {
-        const TPlacedPicture& picture = panel.Pictures[i];
-        const QImage image =
-            pictures.ImageFor(picture.Picture, ratio).convertToFormat(QImage::Format_Grayscale8);
-        const QPoint at(qRound((picture.TopLeft.X - origin.X) * ratio),
-                        qRound((picture.TopLeft.Y - origin.Y) * ratio));
-        layers.emplace_back(image, at);
-        box |= QRect(at, image.size());
-    }
-    QImage canvas(box.size(), QImage::Format_Grayscale8);
-    canvas.fill(255);
-    for (const auto& [image, at] : layers) {
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (Dark(image, x, y)) {
-                    canvas.setPixel(at.x() + x, at.y() + y, 0);
-                }
-            }
-        }
-    }
-    return canvas;
+QImage RenderRegion(const QString& pdf, int page, const QRectF& mm, double dotsPerMm) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("region"));
+    const auto pixels = [&](double value) { return QString::number(qRound(value * dotsPerMm)); };
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"),
+                                         QString::number(dotsPerMm * 25.4),
+                                         QStringLiteral("-gray"),
+                                         QStringLiteral("-aa"),
+                                         QStringLiteral("no"),
+                                         QStringLiteral("-aaVector"),
+                                         QStringLiteral("no"),
+                                         QStringLiteral("-singlefile"),
+                                         QStringLiteral("-f"),
+                                         QString::number(page),
+                                         QStringLiteral("-l"),
+                                         QString::number(page),
+                                         QStringLiteral("-x"),
+                                         pixels(mm.left()),
+                                         QStringLiteral("-y"),
+                                         pixels(mm.top()),
+                                         QStringLiteral("-W"),
+                                         pixels(mm.width()),
+                                         QStringLiteral("-H"),
+                                         pixels(mm.height()),
+                                         pdf,
+                                         prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
 }
 
-QImage PageRegion(const QImage& page, double left, double top, QSize size) {
-    return page.copy(QRect(QPoint(qRound(left * kDotsPerMm), qRound(top * kDotsPerMm)), size));
+QRectF PanelRect(const TPlacedPanel& panel) {
+    return {panel.Left, panel.Top, panel.Panel.Width * panel.EdgeMm,
+            panel.Panel.Height * panel.EdgeMm};
+}
+
+QImage PaintedPanel(const TPlacedPanel& panel, double dotsPerMm) {
+    const QRectF rect = PanelRect(panel);
+    QImage image(qRound(rect.width() * dotsPerMm), qRound(rect.height() * dotsPerMm),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TPage page;
+    page.Panels.push_back(panel);
+    QPainter painter(&image);
+    painter.translate(-qRound(rect.left() * dotsPerMm), -qRound(rect.top() * dotsPerMm));
+    PaintPage(painter, page, dotsPerMm);
+    return image;
 }
 
 double Alike(const QImage& expected, const QImage& actual) {
-    return AlikeIn(expected, actual, expected.rect(), {0, 0});
-}
-
-double AlikeByParts(const QImage& expected, const QImage& actual, const std::vector<QRect>& parts) {
-    double least = 1.0;
-    for (const QRect& part : parts) {
-        const QRect inExpected = InkBox(expected, part);
-        const QRect inActual = InkBox(actual, part);
-        if (inExpected.isEmpty() != inActual.isEmpty()) {
-            return 0.0;
-        }
-        if (!inExpected.isEmpty()) {
-            // Centres line up where corners may not: a line as wide as the scale rounds
-            // differently from a vector line at either side.
-            const QPoint shift(
-                (inActual.left() + inActual.right() - inExpected.left() - inExpected.right()) / 2,
-                (inActual.top() + inActual.bottom() - inExpected.top() - inExpected.bottom()) / 2);
-            least = std::min(least, AlikeIn(expected, actual, part, shift));
+    int expectedInk = 0;
+    int expectedFound = 0;
+    int actualInk = 0;
+    int actualFound = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (Dark(expected, x, y)) {
+                ++expectedInk;
+                expectedFound += DarkNear(actual, x, y) ? 1 : 0;
+            }
+            if (Dark(actual, x, y)) {
+                ++actualInk;
+                actualFound += DarkNear(expected, x, y) ? 1 : 0;
+            }
         }
     }
-    return least;
+    if (expectedInk == 0 || actualInk == 0) {
+        return 0.0;
+    }
+    return std::min(double(expectedFound) / expectedInk, double(actualFound) / actualInk);
+}
+
+int DifferentInk(const QImage& a, const QImage& b) {
+    int different = 0;
+    for (int y = 0; y < std::max(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+            different +=
+                (Dark(a, x, y) && !DarkNear(b, x, y)) + (Dark(b, x, y) && !DarkNear(a, x, y));
+        }
+    }
+    return different;
+}
+
+std::vector<TRunOfInk> InkRuns(const QImage& image, int at, bool column, int below, int above) {
+    std::vector<TRunOfInk> runs;
+    const int length = column ? image.height() : image.width();
+    for (int i = 0; i < length; ++i) {
+        const int grey = qGray(column ? image.pixel(at, i) : image.pixel(i, at));
+        if (grey >= below || grey <= above) {
+            continue;
+        }
+        if (!runs.empty() && runs.back().Start + runs.back().Length == i) {
+            ++runs.back().Length;
+        } else {
+            runs.push_back({i, 1});
+        }
+    }
+    return runs;
 }
 
 } // namespace kubrix::worksheet::test

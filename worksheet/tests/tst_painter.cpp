@@ -1,56 +1,58 @@
-// Drawings painted as vectors: where the lines fall on whole device pixels (lines along the axes at
-// a whole scale), the vectors cover exactly the pixels the programs' pixel drawer sets, dashes
-// included; filled shapes are filled.
-#include "drawing/bitmap/IndexedImage.h"
+// The line types on paper: their widths, and the dashes of hidden lines in the proportions of
+// ISO 128, starting and ending with a dash.
 #include "worksheet/render/SheetPainter.h"
 
-#include <QPainter>
 #include <QTest>
 
-using namespace kubrix;
-using namespace kubrix::drawing;
 using namespace kubrix::worksheet;
 
 class PainterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void vectorsCoverThePixelDrawersPixels() {
-        TDrawing drawing{1,
-                         {Line({1, 1}, {30, 1}, 0), Line({2, 20}, {2, 4}, 0, TLineStyle::Hidden),
-                          Line({5, 6}, {29, 6}, 0, TLineStyle::Hidden), Line({12, 12}, {12, 12}, 0),
-                          Polygon({{20, 10}, {28, 10}, {28, 18}, {20, 18}}, 0)}};
-        constexpr int kScale = 3;
-        const TIndexedImage pixels = DrawAtScale(drawing, 32, 22, kScale);
-
-        QImage painted(pixels.Width(), pixels.Height(), QImage::Format_RGB32);
-        painted.fill(Qt::white);
-        {
-            QPainter painter(&painted);
-            painter.scale(kScale, kScale);
-            PaintDrawing(painter, drawing, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    void lineTypes() {
+        QCOMPARE(LineTypeOf(TInk::Visible).WidthMm, 0.5);
+        QCOMPARE(LineTypeOf(TInk::Hidden).WidthMm, 0.25);
+        QVERIFY(LineTypeOf(TInk::Hidden).Dashed);
+        for (const TInk ink : {TInk::Visible, TInk::Frame, TInk::Axis, TInk::Grid}) {
+            QVERIFY(!LineTypeOf(ink).Dashed);
+            QVERIFY(ink == TInk::Visible || LineTypeOf(ink).WidthMm <= 0.25);
         }
-        // The polygon's fill may differ from the drawer's at its edges: it is looked at alone.
-        const QRect polygon(19 * kScale, 9 * kScale, 11 * kScale, 11 * kScale);
-        int ink = 0;
-        for (int y = 0; y < pixels.Height(); ++y) {
-            for (int x = 0; x < pixels.Width(); ++x) {
-                if (polygon.contains(x, y)) {
-                    continue;
-                }
-                const bool black = qGray(painted.pixel(x, y)) < 128;
-                QVERIFY2(black == (pixels.At(x, y) == 0),
-                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-                ink += black ? 1 : 0;
+        QVERIFY(LineTypeOf(TInk::Grid).Grey > 100);
+    }
+
+    void dashes_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<int>("count");
+        QTest::newRow("a stub too short for a gap") << 1.5 << 1;
+        QTest::newRow("one cube edge of 3 mm: two dashes, not one") << 3.0 << 2;
+        QTest::newRow("exactly two ISO dashes and a gap") << 6.75 << 2;
+        QTest::newRow("a long edge") << 40.0 << 11;
+    }
+
+    // Dashes from end to end, all of one length, gaps of a quarter of that: ISO's 12 to 3 line
+    // widths, stretched by no more than half a dash; on a long line 3 mm and 0.75 mm.
+    void dashes() {
+        QFETCH(double, length);
+        QFETCH(int, count);
+        const std::vector<std::pair<double, double>> dashes = Dashes(length);
+        QCOMPARE(int(dashes.size()), count);
+        QCOMPARE(dashes.front().first, 0.0);
+        QVERIFY(qFuzzyCompare(dashes.back().second, length));
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            const double dash = dashes[i].second - dashes[i].first;
+            QVERIFY(qFuzzyCompare(dash, dashes[0].second - dashes[0].first));
+            if (i > 0) {
+                const double gap = dashes[i].first - dashes[i - 1].second;
+                QVERIFY2(qFuzzyCompare(dash / gap, 4.0), qPrintable(QString::number(dash / gap)));
             }
         }
-        QVERIFY(ink > 30 * kScale * kScale);
-        // The hidden line at row 6 draws x 5 to 8, leaves 9 to 11 out.
-        QCOMPARE(qGray(painted.pixel(6 * kScale + 1, 6 * kScale + 1)), 0);
-        QCOMPARE(qGray(painted.pixel(10 * kScale + 1, 6 * kScale + 1)), 255);
-        QCOMPARE(qGray(painted.pixel(24 * kScale, 14 * kScale)), 0);
+        if (count > 2) {
+            const double dash = dashes[0].second;
+            QVERIFY2(dash > 2.5 && dash < 3.5, qPrintable(QString::number(dash)));
+        }
     }
 };
 
-QTEST_MAIN(PainterTest)
+QTEST_GUILESS_MAIN(PainterTest)
 #include "tst_painter.moc"

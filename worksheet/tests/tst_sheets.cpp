@@ -1,16 +1,20 @@
-// Sheets made on the command line as a teacher makes them, read back with poppler's tools: their
-// pages and texts, the right body's pictures where the answer key says, the same pages for the
-// same seed, and bad options refused without leaving a file behind.
-#include "worksheet/plan/Grid.h"
+// Sheets made on the command line as a teacher makes them, read back with poppler's tools: the
+// sheet and its key apart with their own pages, what they draw where the plan puts it, the grid
+// of cube edges and the line types measured on the page; the key of a Frontalriss drawn against
+// the program's own picture.
+#include "program1/pictures/Kubrix1Pictures.h"
+#include "program2/pictures/Kubrix2Pictures.h"
+#include "program3/pictures/Kubrix3Pictures.h"
+#include "shell/pictures/PictureCatalog.h"
 #include "worksheet/plan/Sheet.h"
-#include "worksheet/render/SheetPictures.h"
+#include "worksheet/render/SheetFile.h"
+#include "worksheet/render/SheetPainter.h"
 #include "worksheet/tests/SheetTools.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using namespace kubrix;
 using namespace kubrix::worksheet;
@@ -20,90 +24,81 @@ Q_DECLARE_METATYPE(kubrix::worksheet::TTaskKind)
 
 namespace {
 
-// A region shows a picture when nearly all of the ink of either lies beside ink of the other.
-// Measured: the right pictures 0.974 and more, the nearest miss 0.94 (Kubrix 3, whose bodies share
-// views).
+// A region shows the planned drawing when nearly all of the ink of either lies beside ink of the
+// other. Measured: the planned drawing 0.99 and more, another choice of the same task 0.81 at
+// most.
 constexpr double kSame = 0.96;
+// Pixels to the millimetre where lines are measured: a wide line is 10 pixels across.
+constexpr double kFine = 20.0;
+constexpr double kCoarse = 8.0;
 
-QStringList Options(int program, TTaskKind task, int difficulty, int count, const QString& out) {
-    return {QStringLiteral("--programm"),      QString::number(program),
-            QStringLiteral("--aufgabe"),       QString::fromStdString(TaskName(task)),
-            QStringLiteral("--schwierigkeit"), QString::number(difficulty),
-            QStringLiteral("--anzahl"),        QString::number(count),
-            QStringLiteral("--ausgabe"),       out};
+// The centres of the grid's lines across the panel's first row of squares, in pixels from its
+// frame's left side, kFine to the millimetre.
+std::vector<double> GridColumns(const QString& pdf, int page, const TPlacedPanel& work) {
+    const QImage region = RenderRegion(pdf, page, PanelRect(work), kFine);
+    std::vector<double> columns;
+    for (const TRunOfInk& run : InkRuns(region, qRound(work.EdgeMm * kFine / 2), false, 230, 100)) {
+        columns.push_back(run.Centre());
+    }
+    return columns;
 }
 
-// Where a panel stands on the sheet: its page and its place.
-struct TFound {
-    std::size_t Page = 0;
-    std::size_t Index = 0;
-    const TPlacedPanel* Placed = nullptr;
+// Where a panel of the plan stands in the files: its page (from 1) and the panel.
+struct TPlaced {
+    int Page = 0;
+    const TPlacedPanel* Panel = nullptr;
 };
 
-TFound FindPanel(const TSheet& sheet, const TPanel& panel, std::size_t fromPage) {
-    for (std::size_t p = fromPage; p < sheet.Pages.size(); ++p) {
-        const std::vector<TPlacedPanel>& panels = sheet.Pages[p].Panels;
-        for (std::size_t i = 0; i < panels.size(); ++i) {
-            if (panels[i].Panel == panel) {
-                return {p, i, &panels[i]};
-            }
+// The panels of the tasks' drawings in order, with the pages they are on in their file.
+std::vector<TPlaced> PanelsOf(const std::vector<TPage>& pages, int firstPage = 1) {
+    std::vector<TPlaced> panels;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const TPlacedPanel& panel : pages[p].Panels) {
+            panels.push_back({firstPage + int(p), &panel});
+        }
+    }
+    return panels;
+}
+
+// The picture of body k's Frontalriss in the program's Frontalriss exercise.
+TPictureRef FrontalrissPicture(int program, int difficulty, int body) {
+    const TSheetExercise exercise = FindExercise(program, TTaskKind::Frontalriss, difficulty);
+    const TExerciseSetup& setup = *exercise.Setup;
+    const std::string& control = setup.Strips.at(0).at(
+        static_cast<std::size_t>(setup.Config.Selectors.at(0).CorrectIndex(body) - 1));
+    for (const auto& [name, picture] : setup.Pictures) {
+        if (name == control) {
+            return picture;
         }
     }
     return {};
 }
 
-// How alike the page shows `expected`'s pictures from `from` on where `placed`'s picture `from`
-// lies.
-double MatchPanel(const QImage& page, const TPlacedPanel& placed, const TPanel& expected,
-                  std::size_t from, const TPictureCatalog& pictures) {
-    const QImage pixels = PanelPixels(expected, from, placed.MmPerPixel * kDotsPerMm, pictures);
-    const TPoint at = placed.Panel.Pictures.at(from).TopLeft;
-    return Alike(pixels, PageRegion(page, placed.Left + at.X * placed.MmPerPixel,
-                                    placed.Top + at.Y * placed.MmPerPixel, pixels.size()));
-}
+struct TSegment {
+    double X1, Y1, X2, Y2;
+    bool Hidden;
+};
 
-// How alike the views in a solved frame are to those in `expected`, whose first picture is a
-// frame as large: view by view, each part of the frame between its axes and border compared on
-// its own, since the windows place the same views a few pixels apart.
-double MatchViews(const QImage& page, const TPlacedPanel& solved, const TPanel& expected,
-                  const TPictureCatalog& pictures) {
-    constexpr int kClear = 4; // picture pixels between a view and the frame's lines
-    const double ratio = solved.MmPerPixel * kDotsPerMm;
-    const QImage pixels = PanelPixels(expected, 0, ratio, pictures);
-    const TPlacedPicture& frame = solved.Panel.Pictures.front();
-    const QImage region =
-        PageRegion(page, solved.Left + frame.TopLeft.X * solved.MmPerPixel,
-                   solved.Top + frame.TopLeft.Y * solved.MmPerPixel, pixels.size());
-    const QSize size = pictures.Find(frame.Picture)->size();
-    const TFrameAxes axes =
-        FrameAxes(*pictures.Drawing(frame.Picture), {size.width(), size.height()});
-    const auto spans = [&](std::optional<int> axis, int length) {
-        std::vector<std::pair<int, int>> spans;
-        for (const auto& [from, to] :
-             axis ? std::vector<std::pair<int, int>>{{0, *axis}, {*axis, length - 1}}
-                  : std::vector<std::pair<int, int>>{{0, length - 1}}) {
-            spans.emplace_back(qRound((from + kClear) * ratio), qRound((to - kClear) * ratio));
+// Segments with their smaller end first, moved so that the lowest and leftmost point of them all
+// lies at (0, 0), sorted.
+std::vector<TSegment> Normalised(std::vector<TSegment> segments) {
+    double left = 1e9;
+    double top = 1e9;
+    for (TSegment& s : segments) {
+        if (std::pair(s.X2, s.Y2) < std::pair(s.X1, s.Y1)) {
+            std::swap(s.X1, s.X2);
+            std::swap(s.Y1, s.Y2);
         }
-        return spans;
-    };
-    std::vector<QRect> parts;
-    for (const auto& [left, right] : spans(axes.Column, size.width())) {
-        for (const auto& [top, bottom] : spans(axes.Row, size.height())) {
-            parts.push_back(QRect(QPoint(left, top), QPoint(right, bottom)));
-        }
+        left = std::min({left, s.X1, s.X2});
+        top = std::min({top, s.Y1, s.Y2});
     }
-    return AlikeByParts(pixels, region, parts);
-}
-
-// The answer key as printed: task number -> number of the right Frontalriss.
-QMap<int, int> PrintedKey(const QString& text) {
-    QMap<int, int> key;
-    const QRegularExpression entry(QStringLiteral("(\\d+)\\.\\s+Nummer (\\d+)"));
-    for (auto it = entry.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        key.insert(match.captured(1).toInt(), match.captured(2).toInt());
+    for (TSegment& s : segments) {
+        s = {s.X1 - left, s.Y1 - top, s.X2 - left, s.Y2 - top, s.Hidden};
     }
-    return key;
+    std::sort(segments.begin(), segments.end(), [](const TSegment& a, const TSegment& b) {
+        return std::tie(a.X1, a.Y1, a.X2, a.Y2) < std::tie(b.X1, b.Y1, b.X2, b.Y2);
+    });
+    return segments;
 }
 
 } // namespace
@@ -116,208 +111,296 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<TTaskKind>("task");
         QTest::addColumn<int>("difficulty");
-        QTest::addColumn<int>("count");
-        // Enough tasks for two task pages and answers beyond one row.
-        QTest::newRow("Kubrix 1 Frontalriss, store pictures on frames")
-            << 1 << TTaskKind::Frontalriss << 2 << 3;
-        QTest::newRow("Kubrix 1 Normalriss, axis frame") << 1 << TTaskKind::Normalriss << 1 << 3;
-        QTest::newRow("Kubrix 2 Frontalriss") << 2 << TTaskKind::Frontalriss << 1 << 3;
-        QTest::newRow("Kubrix 2 Normalriss, three views") << 2 << TTaskKind::Normalriss << 2 << 3;
-        QTest::newRow("Kubrix 3 Frontalriss, shared views")
-            << 3 << TTaskKind::Frontalriss << 2 << 3;
-        QTest::newRow("Kubrix 3 Normalriss, accepted candidates")
-            << 3 << TTaskKind::Normalriss << 2 << 5;
-    }
-
-    // The sheet's pages and texts, and on its pages: each task's given pictures are its body's;
-    // in a Frontalriss task the choice the key names is that body's Frontalriss and no other
-    // choice is; in a Normalriss task the solved frame shows the views the program's Frontalriss
-    // exercise gives for the body, and not those of another body.
-    void sheets() {
-        QFETCH(int, program);
-        QFETCH(TTaskKind, task);
-        QFETCH(int, difficulty);
-        QFETCH(int, count);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-        const TRun run = RunSheetMaker(Options(program, task, difficulty, count, pdf)
-                                       << QStringLiteral("--seed") << QStringLiteral("2025"));
-        QCOMPARE(run.Status, 0);
-        QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
-
-        const TSheet sheet =
-            PlanSheet({program, task, difficulty, count, 2025u, ""}, 2025u, kFixedDate);
-        const auto pages = static_cast<int>(sheet.Pages.size());
-        QCOMPARE(PageCount(pdf), pages);
-        QVERIFY(pages >= 3);
-        const QString text = PageText(pdf);
-        for (const QString& wanted :
-             {QString::fromStdString(sheet.Title), QStringLiteral("Name"), QStringLiteral("Klasse"),
-              QStringLiteral("Lösungen"), QString::fromLatin1(kFixedDate),
-              QStringLiteral("Seed 2025"), QStringLiteral("Seite %1 von %1").arg(pages)}) {
-            QVERIFY2(text.contains(wanted), qPrintable(wanted));
-        }
-        QVERIFY(!PageText(pdf, 1).contains(QStringLiteral("Lösungen")));
-        QVERIFY(PageText(pdf, int(sheet.FirstAnswerPage) + 1).contains(QStringLiteral("Lösungen")));
-
-        QTemporaryDir renders;
-        const std::vector<QImage> images = RenderPages(pdf, renders.path());
-        QCOMPARE(int(images.size()), pages);
-        const TSheetPictures pictures;
-        const TPictureCatalog& catalogue = pictures.Of(program);
-        const TSheetExercise frontal = FindExercise(program, TTaskKind::Frontalriss, difficulty);
-        const TSheetExercise normal = FindExercise(program, TTaskKind::Normalriss, difficulty);
-        const QMap<int, int> key = PrintedKey(PageText(pdf, int(sheet.FirstAnswerPage) + 1));
-        for (const TTask& body : sheet.Tasks) {
-            const QString where =
-                QStringLiteral("task %1, body %2").arg(body.Number).arg(body.Body);
-            const int other = body.Body % BodyCount(program, difficulty) + 1;
-            if (task == TTaskKind::Frontalriss) {
-                const TFound given = FindPanel(sheet, GivenPanel(frontal, body.Body), 0);
-                QVERIFY2(given.Placed != nullptr, qPrintable(where));
-                const QImage& page = images[given.Page];
-                QVERIFY2(MatchPanel(page, *given.Placed, given.Placed->Panel, 0, catalogue) > kSame,
-                         qPrintable(where));
-                QVERIFY2(key.contains(body.Number), qPrintable(where));
-                const TPanel right = CandidatePanel(frontal, 0, body.Body);
-                // The choices follow the given views on the page, numbered in order.
-                for (int choice = 1; choice <= kChoiceCount; ++choice) {
-                    const TPlacedPanel& placed =
-                        sheet.Pages[given.Page].Panels.at(given.Index + std::size_t(choice));
-                    const double match = MatchPanel(page, placed, right, 0, catalogue);
-                    QVERIFY2(choice == key[body.Number] ? match > kSame : match < kSame,
-                             qPrintable(where +
-                                        QStringLiteral(", choice %1: %2").arg(choice).arg(match)));
+        for (int program = 1; program <= 3; ++program) {
+            for (const TTaskKind task :
+                 {TTaskKind::Frontalriss, TTaskKind::Normalriss, TTaskKind::FrontalrissZeichnen}) {
+                for (int difficulty = 1; difficulty <= 2; ++difficulty) {
+                    QTest::addRow("Kubrix %d %s %d", program, TaskName(task).c_str(), difficulty)
+                        << program << task << difficulty;
                 }
-            } else {
-                const TFound given = FindPanel(sheet, GivenPanel(normal, body.Body), 0);
-                QVERIFY2(given.Placed != nullptr, qPrintable(where));
-                QVERIFY2(MatchPanel(images[given.Page], *given.Placed, given.Placed->Panel, 0,
-                                    catalogue) > kSame,
-                         qPrintable(where));
-                const TFound solved =
-                    FindPanel(sheet, SolvedSheetPanel(normal, body.Body), sheet.FirstAnswerPage);
-                QVERIFY2(solved.Placed != nullptr, qPrintable(where));
-                const QImage& page = images[solved.Page];
-                QVERIFY2(MatchPanel(page, *solved.Placed, solved.Placed->Panel, 0, catalogue) >
-                             kSame,
-                         qPrintable(where));
-                const double right =
-                    MatchViews(page, *solved.Placed, GivenPanel(frontal, body.Body), catalogue);
-                const double wrong =
-                    MatchViews(page, *solved.Placed, GivenPanel(frontal, other), catalogue);
-                QVERIFY2(right > kSame && wrong < kSame,
-                         qPrintable(
-                             where +
-                             QStringLiteral(": %1, body %2: %3").arg(right).arg(other).arg(wrong)));
             }
         }
     }
 
-    // The seed makes the sheet: the same seed the same pages, another seed other bodies; a
-    // sheet made without one prints the seed that makes it again.
-    void seedRepeatsTheSheet() {
-        QTemporaryDir dir;
-        const auto make = [&](const QString& name, const QStringList& seed) {
-            const QString pdf = dir.filePath(name);
-            const TRun run = RunSheetMaker(Options(2, TTaskKind::Normalriss, 1, 4, pdf) << seed);
-            return run.Status == 0 ? pdf : QString();
-        };
-        const auto pages = [&](const QString& pdf) {
-            QTemporaryDir renders;
-            std::vector<QImage> images = RenderPages(pdf, renders.path());
-            return images;
-        };
-        const QString unseeded = make(QStringLiteral("ohne.pdf"), {});
-        QVERIFY(!unseeded.isEmpty());
-        const QRegularExpressionMatch printed =
-            QRegularExpression(QStringLiteral("Seed (\\d+)")).match(PageText(unseeded, 1));
-        QVERIFY(printed.hasMatch());
-        const QString again =
-            make(QStringLiteral("wieder.pdf"), {QStringLiteral("--seed"), printed.captured(1)});
-        const QString other =
-            make(QStringLiteral("anders.pdf"),
-                 {QStringLiteral("--seed"), QString::number(printed.captured(1).toUInt() ^ 1u)});
-        QVERIFY(!again.isEmpty() && !other.isEmpty());
-
-        const std::vector<QImage> first = pages(unseeded);
-        QVERIFY(!first.empty());
-        QVERIFY(first == pages(again));
-        QCOMPARE(PageText(again), PageText(unseeded));
-        QVERIFY(first != pages(other));
-    }
-
-    void badOptions_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("usage");
-        const QString out = QStringLiteral("blatt.pdf");
-        QTest::newRow("unknown program")
-            << (QStringList{QStringLiteral("--programm"), QStringLiteral("4")}
-                << Options(1, TTaskKind::Frontalriss, 1, 3, out).mid(2))
-            << QStringLiteral("Unbekanntes Programm") << true;
-        QStringList task = Options(1, TTaskKind::Frontalriss, 1, 3, out);
-        task[3] = QStringLiteral("seitenriss");
-        QTest::newRow("unknown task") << task << QStringLiteral("Unbekannte Aufgabe") << true;
-        QTest::newRow("more bodies than the hard level of Kubrix 2 has")
-            << Options(2, TTaskKind::Normalriss, 2, 9, out)
-            << QStringLiteral("Kubrix 2 hat in Schwierigkeit 2 8 Körper") << true;
-        QTest::newRow("folder that does not exist")
-            << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("fehlt/blatt.pdf"))
-            << QStringLiteral("Den Ordner") << false;
-        QTest::newRow("folder that is a file")
-            << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("datei/blatt.pdf"))
-            << QStringLiteral("Den Ordner") << false;
-        QTest::newRow("output that is a folder")
-            << Options(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("ordner"))
-            << QStringLiteral("ist ein Ordner") << false;
-        // Once reported as a write that broke off, though nothing could be created.
-        QTest::newRow("name too long for the file system")
-            << Options(3, TTaskKind::Normalriss, 1, 2,
-                       QString(260, QLatin1Char('x')) + QStringLiteral(".pdf"))
-            << QStringLiteral("kann nicht angelegt werden: der Name ist zu lang") << false;
-    }
-
-    // Refused with a German message and status 2; nothing is written, no temporary file stays.
-    void badOptions() {
-        QFETCH(QStringList, args);
-        QFETCH(QString, message);
-        QFETCH(bool, usage);
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
-        QFile file(dir.filePath(QStringLiteral("datei")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        const int out = int(args.indexOf(QStringLiteral("--ausgabe"))) + 1;
-        args[out] = dir.filePath(args[out]);
-
-        const TRun run = RunSheetMaker(args);
-        QCOMPARE(run.Status, 2);
-        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
-        QCOMPARE(run.Err.contains(QStringLiteral("Aufruf: kubrix-arbeitsblatt")), usage);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 (QStringList{QStringLiteral("datei"), QStringLiteral("ordner")}));
-        QVERIFY(QDir(dir.filePath(QStringLiteral("ordner"))).isEmpty());
-    }
-
-    // A disk that fills up while the sheet is written: the earlier sheet stays as it was and no
-    // half-written one or temporary file is left beside it.
-    void fullDiskKeepsTheEarlierSheet() {
+    // Every program, task and difficulty: the sheet and its key in two files with their own page
+    // numbers, the key naming its sheet; every drawing where the plan puts it. A Frontalriss task's
+    // choices differ clearly from the right one. A drawing task's grid has one square per cube edge
+    // on the page, and the key draws the answer on the same grid at the same place, its views on
+    // the grid's lines.
+    void sheets() {
+        QFETCH(int, program);
+        QFETCH(TTaskKind, task);
+        QFETCH(int, difficulty);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-        QCOMPARE(RunSheetMaker(Options(1, TTaskKind::Frontalriss, 1, 1, pdf)).Status, 0);
-        QFile earlier(pdf);
-        QVERIFY(earlier.open(QIODevice::ReadOnly));
-        const QByteArray bytes = earlier.readAll();
-        earlier.close();
+        const QString keyPdf = dir.filePath(QStringLiteral("blatt-loesungen.pdf"));
+        const TRun run = RunSheetMaker(MakerOptions(program, task, difficulty, 2, pdf)
+                                       << QStringLiteral("--seed") << QStringLiteral("2025"));
+        QCOMPARE(run.Status, 0);
+        QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
 
-        const TRun run = RunSheetMaker(Options(1, TTaskKind::Normalriss, 2, 20, pdf), 4096);
-        QCOMPARE(run.Status, 2);
-        QVERIFY2(run.Err.contains(QStringLiteral("kann nicht vollständig geschrieben werden")),
-                 qPrintable(run.Err));
-        QVERIFY(earlier.open(QIODevice::ReadOnly));
-        QCOMPARE(earlier.readAll(), bytes);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.pdf")});
+        const TSheetOptions options{
+            program, task, difficulty, 2, 2025u, 1, TSheetSize::Mittel, true, TKeyPlace::Separate,
+            ""};
+        const TSheet sheet = PlanSheet(options, 2025u, kFixedDate);
+        const TGroupSheet& group = sheet.Groups.front();
+        const int pages = int(group.Pages.size());
+        const int keyPages = int(group.KeyPages.size());
+        QCOMPARE(PageCount(pdf), pages);
+        QCOMPARE(PageCount(keyPdf), keyPages);
+        const QString text = PageText(pdf);
+        const QString key = PageText(keyPdf);
+        const QString code = QString::fromStdString(sheet.Code);
+        for (const QString& wanted : {QString::fromStdString(sheet.Title), QStringLiteral("Klasse"),
+                                      QStringLiteral("Würfelkante %1 mm").arg(sheet.EdgeMm),
+                                      QStringLiteral("Seite %1 von %1").arg(pages)}) {
+            QVERIFY2(text.contains(wanted), qPrintable(wanted));
+        }
+        QVERIFY(!text.contains(QStringLiteral("Lösungen")));
+        for (const QString& wanted :
+             {QStringLiteral("Lösungen: "), QStringLiteral("Kubrix %1").arg(program),
+              QStringLiteral("Schwierigkeit %1").arg(difficulty), QStringLiteral("--blatt ") + code,
+              QStringLiteral("Seite %1 von %1").arg(keyPages)}) {
+            QVERIFY2(key.contains(wanted), qPrintable(wanted));
+        }
+
+        const std::vector<TPlaced> panels = PanelsOf(group.Pages);
+        for (const TPlaced& placed : panels) {
+            const double alike =
+                Alike(PaintedPanel(*placed.Panel, kCoarse),
+                      RenderRegion(pdf, placed.Page, PanelRect(*placed.Panel), kCoarse));
+            QVERIFY2(alike > kSame, qPrintable(QString::number(alike)));
+        }
+        if (task == TTaskKind::Frontalriss) {
+            for (const TTask& planned : group.Tasks) {
+                QVERIFY(key.contains(QRegularExpression(QStringLiteral("%1\\.\\s+Nummer %2")
+                                                            .arg(planned.Number)
+                                                            .arg(planned.RightChoice))));
+                // The given views, then the choices in order.
+                const auto given =
+                    std::find_if(panels.begin(), panels.end(),
+                                 [&](const TPlaced& p) { return p.Panel->Panel == planned.Given; });
+                QVERIFY(given != panels.end());
+                const auto region = [&](int choice) {
+                    const TPlaced& p = *(given + choice);
+                    return RenderRegion(pdf, p.Page, PanelRect(*p.Panel), kCoarse);
+                };
+                // At least a cube edge of line more or less than the right one.
+                const QImage right = region(planned.RightChoice);
+                for (int choice = 1; choice <= kChoiceCount; ++choice) {
+                    if (choice != planned.RightChoice) {
+                        const int different = DifferentInk(right, region(choice));
+                        QVERIFY2(different >= sheet.EdgeMm * kCoarse,
+                                 qPrintable(QStringLiteral("task %1, choice %2: %3 pixels")
+                                                .arg(planned.Number)
+                                                .arg(choice)
+                                                .arg(different)));
+                    }
+                }
+            }
+            return;
+        }
+        const std::vector<TPlaced> answers = PanelsOf(group.KeyPages);
+        QCOMPARE(answers.size(), panels.size());
+        for (const TTask& planned : group.Tasks) {
+            // The given drawing, then the one to draw in.
+            const auto work = panels.begin() + (planned.Number - 1) * 2 + 1;
+            QVERIFY(work->Panel->Panel == planned.Work);
+            const TPlaced& answer = answers[std::size_t(work - panels.begin())];
+            QVERIFY(answer.Panel->Panel == planned.Solution);
+            QCOMPARE(answer.Page, work->Page);
+            QCOMPARE(PanelRect(*answer.Panel), PanelRect(*work->Panel));
+            QVERIFY(Alike(PaintedPanel(*answer.Panel, kCoarse),
+                          RenderRegion(keyPdf, answer.Page, PanelRect(*answer.Panel), kCoarse)) >
+                    kSame);
+            const double square = sheet.EdgeMm * kFine;
+            if (task == TTaskKind::FrontalrissZeichnen) {
+                // The corner's back wall: squares of a cube edge, across its middle row.
+                const TLevelBodies& level = LevelBodies(program, difficulty);
+                const TCorner corner = CornerOf(level);
+                const auto [left, row] = corner.At(0, level.Extents.Y, level.Extents.Z - 0.5);
+                const auto [right, unused] =
+                    corner.At(level.Extents.X, level.Extents.Y, level.Extents.Z - 0.5);
+                const QImage wall = RenderRegion(pdf, work->Page, PanelRect(*work->Panel), kFine);
+                std::vector<double> columns;
+                for (const TRunOfInk& run : InkRuns(wall, qRound(row * square), false, 230, 100)) {
+                    if (run.Centre() > left * square - 3 && run.Centre() < right * square + 3) {
+                        columns.push_back(run.Centre());
+                    }
+                }
+                QCOMPARE(int(columns.size()), level.Extents.X + 1);
+                for (std::size_t i = 1; i < columns.size(); ++i) {
+                    QVERIFY2(std::abs(columns[i] - columns[i - 1] - square) <= 1.5,
+                             qPrintable(QString::number(columns[i] - columns[i - 1])));
+                }
+                qInfo("task %d: a square of the corner's back wall measured %.3f mm, a cube edge "
+                      "%d mm",
+                      planned.Number, (columns.back() - columns.front()) / level.Extents.X / kFine,
+                      sheet.EdgeMm);
+                continue;
+            }
+            // The grid: a line every cube edge, the axes on its lines.
+            const std::vector<double> grid = GridColumns(pdf, work->Page, *work->Panel);
+            QVERIFY(grid.size() >= 3);
+            QVERIFY2(std::abs(grid.front() - square) <= 1.5,
+                     qPrintable(QString::number(grid.front())));
+            double squares = 0;
+            for (std::size_t i = 1; i < grid.size(); ++i) {
+                const double step = grid[i] - grid[i - 1];
+                const bool axis = std::abs(step - 2 * square) <= 1.5;
+                QVERIFY2(
+                    std::abs(step - square) <= 1.5 || axis,
+                    qPrintable(QStringLiteral("%1 pixels, a cube edge %2").arg(step).arg(square)));
+                squares += axis ? 2 : 1;
+            }
+            qInfo("task %d: a grid square measured %.3f mm, a cube edge %d mm", planned.Number,
+                  (grid.back() - grid.front()) / squares / kFine, sheet.EdgeMm);
+            // The answer's vertical edges on the grid's columns.
+            const QImage solved =
+                RenderRegion(keyPdf, answer.Page, PanelRect(*answer.Panel), kFine);
+            int onGrid = 0;
+            for (const TPanelLine& line : planned.Solution.Lines) {
+                if (line.Ink != TInk::Visible || line.X1 != line.X2 ||
+                    std::abs(line.Y2 - line.Y1) < 1) {
+                    continue;
+                }
+                // Half a square along it: no other edge runs across there.
+                const int row = qRound((std::min(line.Y1, line.Y2) + 0.5) * square);
+                const double near = line.X1 * square;
+                const std::vector<TRunOfInk> runs = InkRuns(solved, row, false, 100);
+                QVERIFY(!runs.empty());
+                const TRunOfInk edge = *std::min_element(
+                    runs.begin(), runs.end(), [&](const TRunOfInk& a, const TRunOfInk& b) {
+                        return std::abs(a.Centre() - near) < std::abs(b.Centre() - near);
+                    });
+                const double column = std::round(edge.Centre() / square) * square;
+                QVERIFY2(std::abs(edge.Centre() - column) <= 1.5 &&
+                             std::find_if(grid.begin(), grid.end(),
+                                          [&](double g) {
+                                              return std::abs(g - edge.Centre()) <= 1.5;
+                                          }) != grid.end(),
+                         qPrintable(QStringLiteral("edge at %1 pixels").arg(edge.Centre())));
+                ++onGrid;
+            }
+            QVERIFY(onGrid >= 2);
+        }
+    }
+
+    // Measured on the paper: visible edges 0.5 mm wide, hidden ones 0.25 mm, their dashes and
+    // gaps where the plan puts them, 12 and 3 line widths long (stretched to end in a dash).
+    void lineTypesOnPaper() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+        QCOMPARE(RunSheetMaker(MakerOptions(2, TTaskKind::Normalriss, 1, 2, pdf)
+                               << QStringLiteral("--seed") << QStringLiteral("7"))
+                     .Status,
+                 0);
+        const TSheet sheet = PlanSheet({2, TTaskKind::Normalriss, 1, 2, 7u, 1, TSheetSize::Mittel,
+                                        true, TKeyPlace::Separate, ""},
+                                       7u, kFixedDate);
+        const TPlacedPanel& frontalriss = sheet.Groups[0].Pages[0].Panels.at(0);
+        const double edge = frontalriss.EdgeMm;
+        const auto longest = [&](TInk ink) {
+            const TPanelLine* found = nullptr;
+            for (const TPanelLine& line : frontalriss.Panel.Lines) {
+                if (line.Ink == ink && line.Y1 == line.Y2 &&
+                    (found == nullptr ||
+                     std::abs(line.X2 - line.X1) > std::abs(found->X2 - found->X1))) {
+                    found = &line;
+                }
+            }
+            return found;
+        };
+        const TPanelLine* visible = longest(TInk::Visible);
+        const TPanelLine* hidden = longest(TInk::Hidden);
+        QVERIFY(visible != nullptr && hidden != nullptr);
+        const auto thickness = [&](double xMm, double yMm) {
+            const QImage around = RenderRegion(pdf, 1, QRectF(xMm - 1, yMm - 2, 2, 4), kFine);
+            const std::vector<TRunOfInk> runs = InkRuns(around, around.width() / 2, true, 128);
+            return runs.size() == 1 ? runs.front().Length : -1;
+        };
+        const auto at = [&](double x, double y) {
+            return QPointF(frontalriss.Left + x * edge, frontalriss.Top + y * edge);
+        };
+        const QPointF middle = at((visible->X1 + visible->X2) / 2, visible->Y1);
+        // A line's edge may cover one more pixel row than its width.
+        const int wide = thickness(middle.x(), middle.y());
+        QVERIFY2(std::abs(wide - 0.5 * kFine) <= 1, qPrintable(QString::number(wide)));
+
+        const QPointF from = at(std::min(hidden->X1, hidden->X2), hidden->Y1);
+        const double length = std::abs(hidden->X2 - hidden->X1) * edge;
+        const std::vector<std::pair<double, double>> dashes = Dashes(length);
+        QVERIFY(dashes.size() >= 2);
+        const int narrow = thickness(from.x() + (dashes[0].first + dashes[0].second) / 2, from.y());
+        QVERIFY2(std::abs(narrow - 0.25 * kFine) <= 1, qPrintable(QString::number(narrow)));
+        const QImage line = RenderRegion(pdf, 1, QRectF(from.x(), from.y() - 1, length, 2), kFine);
+        const std::vector<TRunOfInk> runs = InkRuns(line, line.height() / 2, false, 128);
+        QCOMPARE(runs.size(), dashes.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            QVERIFY(std::abs(runs[i].Start - dashes[i].first * kFine) <= 1.5);
+            QVERIFY(std::abs(runs[i].Length - (dashes[i].second - dashes[i].first) * kFine) <= 2);
+        }
+        const double dash = runs[0].Length;
+        const double gap = runs[1].Start - runs[0].Start - runs[0].Length;
+        // 12 to 3 line widths; each end of a dash may cover a pixel more or less.
+        QVERIFY2(dash / gap > 3.3 && dash / gap < 5.0,
+                 qPrintable(QStringLiteral("dash %1, gap %2 pixels").arg(dash).arg(gap)));
+        qInfo("measured: visible %.2f mm, hidden %.2f mm wide, dashes %.2f mm, gaps %.2f mm",
+              wide / kFine, narrow / kFine, dash / kFine, gap / kFine);
+    }
+
+    // The key of a Frontalriss drawn in the corner is, line for line, the picture the program
+    // shows of that body, moved; every body of every level.
+    void cornerKeysAreTheProgramsFrontalrisse() {
+        const TPictureCatalog kubrix1(Kubrix1Pictures());
+        const TPictureCatalog kubrix2(Kubrix2Pictures());
+        const TPictureCatalog kubrix3(Kubrix3Pictures());
+        const std::vector<const TPictureCatalog*> catalogues{&kubrix1, &kubrix2, &kubrix3};
+        for (int program = 1; program <= 3; ++program) {
+            for (int difficulty = 1; difficulty <= 2; ++difficulty) {
+                const TLevelBodies& level = LevelBodies(program, difficulty);
+                const double unit = level.Drawing.FrontalUnitPx;
+                for (int body = 1; body <= int(level.Bodies.size()); ++body) {
+                    const TPictureRef ref = FrontalrissPicture(program, difficulty, body);
+                    const std::optional<drawing::TDrawing> picture =
+                        catalogues[std::size_t(program - 1)]->Drawing(ref);
+                    QVERIFY2(picture.has_value(), ToString(ref).c_str());
+                    const QSize size = catalogues[std::size_t(program - 1)]->Find(ref)->size();
+                    std::vector<TSegment> shown;
+                    for (const drawing::TShape& shape : picture->Shapes) {
+                        const drawing::TPixel a = shape.Points.at(0);
+                        const drawing::TPixel b = shape.Points.at(1);
+                        const bool border = (a.X == b.X && (a.X == 0 || a.X == size.width() - 1)) ||
+                                            (a.Y == b.Y && (a.Y == 0 || a.Y == size.height() - 1));
+                        if (!border) {
+                            shown.push_back({double(a.X), double(a.Y), double(b.X), double(b.Y),
+                                             shape.Style == drawing::TLineStyle::Hidden});
+                        }
+                    }
+                    std::vector<TSegment> keyed;
+                    for (const TPanelLine& line :
+                         CornerPanel(level, &level.Bodies[std::size_t(body - 1)]).Lines) {
+                        if (line.Ink == TInk::Visible || line.Ink == TInk::Hidden) {
+                            keyed.push_back({line.X1 * unit, line.Y1 * unit, line.X2 * unit,
+                                             line.Y2 * unit, line.Ink == TInk::Hidden});
+                        }
+                    }
+                    shown = Normalised(shown);
+                    keyed = Normalised(keyed);
+                    QCOMPARE(keyed.size(), shown.size());
+                    for (std::size_t i = 0; i < shown.size(); ++i) {
+                        // The program rounds where a hidden piece meets a visible one to pixels.
+                        QVERIFY2(std::abs(keyed[i].X1 - shown[i].X1) <= 0.5 &&
+                                     std::abs(keyed[i].Y1 - shown[i].Y1) <= 0.5 &&
+                                     std::abs(keyed[i].X2 - shown[i].X2) <= 0.5 &&
+                                     std::abs(keyed[i].Y2 - shown[i].Y2) <= 0.5 &&
+                                     keyed[i].Hidden == shown[i].Hidden,
+                                 qPrintable(QString::fromStdString(ToString(ref)) +
+                                            QStringLiteral(", line %1").arg(i)));
+                    }
+                }
+            }
+        }
     }
 };
 

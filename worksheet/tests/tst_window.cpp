@@ -1,10 +1,13 @@
-// The teacher's window: its choices, the preview of the first page, saving and printing through
-// the dialogs (answered here), and what it says when it cannot.
+// The teacher's window: its choices, the preview of every page the files get, saving the sheet
+// and its key and printing either through the dialogs (answered here), a sheet code taken back,
+// and what it says when it cannot.
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/tests/SheetTools.h"
 #include "worksheet/window/WorksheetWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -27,24 +30,19 @@ template <class T> T* Child(QWidget& window, const char* name) {
     return child;
 }
 
-int Ink(const QImage& image) {
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        }
-    }
-    return ink;
-}
-
 struct TWindowFixture {
-    TSheetPictures Pictures;
-    TWorksheetWindow Window{Pictures};
+    TWorksheetWindow Window;
     QStringList Errors;
+    QStringList Replacing;
+    bool Replace = true;
     int SaveAsked = 0;
 
     TWindowFixture() {
         Window.SetErrorBox([this](QWidget*, const QString& message) { Errors << message; });
+        Window.SetReplaceBox([this](QWidget*, const QString& path) {
+            Replacing << path;
+            return Replace;
+        });
     }
     void Choose(int program, int task, int difficulty, int count, const QString& seed) {
         Child<QComboBox>(Window, "cmbProgramm")->setCurrentIndex(program - 1);
@@ -62,7 +60,28 @@ struct TWindowFixture {
             return name;
         });
     }
+    void PrintTo(const QString& file) {
+        Window.SetPrintDialog([file](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+    }
+    QList<QLabel*> PreviewPages() {
+        QList<QLabel*> pages;
+        for (int i = 1;; ++i) {
+            auto* page = Window.findChild<QLabel*>(QStringLiteral("imgSeite%1").arg(i));
+            if (page == nullptr) {
+                return pages;
+            }
+            pages << page;
+        }
+    }
 };
+
+TSheet Planned(const TSheetOptions& options) {
+    return PlanSheet(options, *options.Seed, "");
+}
 
 } // namespace
 
@@ -70,8 +89,9 @@ class WorksheetWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A count above the bodies of a difficulty cannot be chosen.
-    void countFollowsTheBodiesOfTheDifficulty() {
+    // A count above the bodies of a difficulty cannot be chosen; each size says its cube edge;
+    // groups that must share bodies are told so.
+    void choicesFollowTheProgram() {
         TWindowFixture f;
         QSpinBox* count = Child<QSpinBox>(f.Window, "spnAnzahl");
         f.Choose(2, 0, 2, 8, QStringLiteral("1"));
@@ -81,47 +101,102 @@ private slots:
         QCOMPARE(count->value(), 28);
         f.Choose(2, 1, 2, 28, QStringLiteral("1"));
         QCOMPARE(count->value(), 8);
+        const std::array<int, 3> edges = EdgesMm(f.Window.Options());
+        QComboBox* size = Child<QComboBox>(f.Window, "cmbGroesse");
+        QCOMPARE(size->itemText(2), QStringLiteral("groß (Würfelkante %1 mm)").arg(edges[2]));
+        QLabel* note = Child<QLabel>(f.Window, "lblHinweis");
+        QVERIFY(note->text().isEmpty());
+        Child<QSpinBox>(f.Window, "spnGruppen")->setValue(2);
+        QVERIFY2(note->text().contains(QStringLiteral("nur 8 Körper")), qPrintable(note->text()));
     }
 
-    // The preview shows the first page of the sheet the choices make; other bodies another.
-    void previewShowsTheFirstPage() {
+    // The preview shows every page the files get: the sheet's, then the key's, unless there is
+    // no key.
+    void previewShowsEveryPage() {
         TWindowFixture f;
         f.Window.show();
-        f.Choose(3, 1, 2, 2, QStringLiteral("5"));
+        f.Choose(3, 1, 2, 5, QStringLiteral("5"));
         f.Click("btnVorschau");
-        const QImage shown = Child<QLabel>(f.Window, "imgVorschau")->pixmap().toImage();
-        QVERIFY(!shown.isNull());
-        QVERIFY2(Ink(shown) > 2000, "the preview shows too little of a page");
-        f.Choose(3, 1, 2, 2, QStringLiteral("6"));
+        const TSheetOptions options = f.Window.Options();
+        const TSheet sheet = Planned(options);
+        const int all = int(sheet.Groups[0].Pages.size() + sheet.Groups[0].KeyPages.size());
+        QList<QLabel*> pages = f.PreviewPages();
+        QCOMPARE(pages.size(), all);
+        QVERIFY(!pages.back()->pixmap().isNull());
+        QCOMPARE(pages.back()->accessibleName(),
+                 QStringLiteral("Vorschau, Seite %1 von %1").arg(all));
+        QCOMPARE(Child<QLineEdit>(f.Window, "edtCode")->text(), QString::fromStdString(sheet.Code));
+        Child<QComboBox>(f.Window, "cmbLoesungen")->setCurrentIndex(2);
         f.Click("btnVorschau");
-        QVERIFY(Child<QLabel>(f.Window, "imgVorschau")->pixmap().toImage() != shown);
+        QCOMPARE(f.PreviewPages().size(), int(sheet.Groups[0].Pages.size()));
         QVERIFY(f.Errors.isEmpty());
     }
 
-    // The saved file and the printed pages are the sheet the choices make, every page of it.
-    void saveAndPrintTheWholeSheet() {
+    // Saved: the sheet and, beside it, its key, each with its own pages; the key's file is not
+    // replaced without asking. Printed: the sheet, and on its own the key.
+    void saveAndPrintSheetAndKey() {
         QTemporaryDir dir;
         TWindowFixture f;
         f.Choose(1, 0, 1, 5, QStringLiteral("77"));
-        const int pages = int(
-            PlanSheet({1, TTaskKind::Frontalriss, 1, 5, 77u, ""}, 77u, kFixedDate).Pages.size());
+        const TSheet sheet = Planned(f.Window.Options());
+        const int pages = int(sheet.Groups[0].Pages.size());
+        const int keyPages = int(sheet.Groups[0].KeyPages.size());
         const QString saved = dir.filePath(QStringLiteral("blatt.pdf"));
+        const QString key = dir.filePath(QStringLiteral("blatt-loesungen.pdf"));
         f.SaveTo(saved);
         f.Click("btnSpeichern");
         QCOMPARE(f.SaveAsked, 1);
         QCOMPARE(PageCount(saved), pages);
+        QCOMPARE(PageCount(key), keyPages);
+        QVERIFY(f.Replacing.isEmpty());
+
+        f.Choose(1, 0, 1, 4, QStringLiteral("78"));
+        f.Replace = false;
+        f.Click("btnSpeichern");
+        QCOMPARE(f.Replacing, QStringList{key});
+        QCOMPARE(PageCount(saved), pages);
 
         const QString printed = dir.filePath(QStringLiteral("druck.pdf"));
-        f.Window.SetPrintDialog([&](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printed);
-            return true;
-        });
+        f.PrintTo(printed);
         f.Click("btnDrucken");
-        QCOMPARE(PageCount(printed), pages);
         QVERIFY(PageText(printed, 1).contains(QStringLiteral("Klasse")));
-        QVERIFY(PageText(printed, pages).contains(QStringLiteral("Lösungen")));
+        QVERIFY(!PageText(printed).contains(QStringLiteral("Lösungen")));
+        f.Click("btnLoesungenDrucken");
+        QVERIFY(PageText(printed, 1).contains(QStringLiteral("Lösungen: Frontalriss erkennen")));
         QVERIFY(f.Errors.isEmpty());
+    }
+
+    // A sheet code typed in sets every choice it holds and shows that sheet.
+    void takesASheetCode() {
+        TWindowFixture f;
+        const TSheetOptions options{3,
+                                    TTaskKind::FrontalrissZeichnen,
+                                    2,
+                                    3,
+                                    4242u,
+                                    2,
+                                    TSheetSize::Gross,
+                                    false,
+                                    TKeyPlace::Separate,
+                                    ""};
+        Child<QLineEdit>(f.Window, "edtCode")
+            ->setText(QString::fromStdString(SheetCode(options, 4242u)));
+        f.Click("btnCode");
+        const TSheetOptions taken = f.Window.Options();
+        QCOMPARE(taken.Program, 3);
+        QCOMPARE(taken.Task, TTaskKind::FrontalrissZeichnen);
+        QCOMPARE(taken.Difficulty, 2);
+        QCOMPARE(taken.Count, 3);
+        QCOMPARE(taken.Groups, 2);
+        QCOMPARE(taken.Size, TSheetSize::Gross);
+        QVERIFY(!taken.Points);
+        QCOMPARE(taken.Seed, std::optional<std::uint32_t>(4242u));
+        QVERIFY(!f.PreviewPages().isEmpty());
+
+        Child<QLineEdit>(f.Window, "edtCode")->setText(QStringLiteral("kein Code"));
+        f.Click("btnCode");
+        QCOMPARE(f.Errors.size(), 1);
+        QVERIFY(f.Errors.front().contains(QStringLiteral("ungültig")));
     }
 
     // Cancelled dialogs write nothing; what cannot be done is said, and nothing is written.

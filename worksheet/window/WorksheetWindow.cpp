@@ -7,8 +7,11 @@
 #include "worksheet/render/SheetPainter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <random>
@@ -26,12 +30,11 @@ namespace kubrix::worksheet {
 
 namespace {
 
-// The preview shows the page this many pixels to the millimetre, about a third of its size.
+// The preview shows each page this many pixels to the millimetre, about a third of its size.
 constexpr double kPreviewDotsPerMm = 2.0;
 
-QString SeedText(std::uint32_t seed) {
-    return QString::number(seed);
-}
+const QStringList kSizeNames{QStringLiteral("klein"), QStringLiteral("mittel"),
+                             QStringLiteral("groß")};
 
 std::uint32_t RandomSeed() {
     return std::random_device()();
@@ -56,6 +59,13 @@ void ShowError(QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QStringLiteral("Kubrix-Arbeitsblatt"), message);
 }
 
+bool AskReplace(QWidget* parent, const QString& path) {
+    return QMessageBox::question(parent, QStringLiteral("Kubrix-Arbeitsblatt"),
+                                 QStringLiteral("Die Datei \u201E%1\u201C gibt es schon. "
+                                                "Soll sie ersetzt werden?")
+                                     .arg(QDir::toNativeSeparators(path))) == QMessageBox::Yes;
+}
+
 QComboBox* Choice(QWidget* parent, const char* name, const QString& accessible,
                   const QStringList& items) {
     auto* box = new QComboBox(parent);
@@ -65,17 +75,34 @@ QComboBox* Choice(QWidget* parent, const char* name, const QString& accessible,
     return box;
 }
 
+QSpinBox* Number(QWidget* parent, const char* name, const QString& accessible, int most) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessible);
+    box->setRange(1, most);
+    return box;
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     return button;
 }
 
+// The pages the chosen files get, sheet first.
+std::vector<const TPage*> PagesOf(const TSheet& sheet, TKeyPlace key) {
+    std::vector<const TPage*> pages;
+    for (const TSheetFile& file : SheetFiles(sheet, key, QStringLiteral("vorschau.pdf"))) {
+        pages.insert(pages.end(), file.Pages.begin(), file.Pages.end());
+    }
+    return pages;
+}
+
 } // namespace
 
-TWorksheetWindow::TWorksheetWindow(const TSheetPictures& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures), saveDialog_(AskFileName), printDialog_(AskPrinter),
-      errorBox_(ShowError) {
+TWorksheetWindow::TWorksheetWindow(QWidget* parent)
+    : QWidget(parent), saveDialog_(AskFileName), printDialog_(AskPrinter), errorBox_(ShowError),
+      replaceBox_(AskReplace) {
     setObjectName(QStringLiteral("frmArbeitsblatt"));
     setWindowTitle(QStringLiteral("Kubrix-Arbeitsblatt"));
 
@@ -84,75 +111,128 @@ TWorksheetWindow::TWorksheetWindow(const TSheetPictures& pictures, QWidget* pare
         programs << QString::fromStdString(ProgramDescription(p).Title);
     }
     program_ = Choice(this, "cmbProgramm", QStringLiteral("Programm"), programs);
-    task_ =
-        Choice(this, "cmbAufgabe", QStringLiteral("Aufgabe"),
-               {QStringLiteral("Frontalriss erkennen"), QStringLiteral("Normalrisse zeichnen")});
+    task_ = Choice(this, "cmbAufgabe", QStringLiteral("Aufgabe"),
+                   {QStringLiteral("Frontalriss erkennen"), QStringLiteral("Normalrisse zeichnen"),
+                    QStringLiteral("Frontalriss zeichnen")});
     difficulty_ = Choice(this, "cmbSchwierigkeit", QStringLiteral("Schwierigkeit"),
                          {QStringLiteral("Schwierigkeit 1"), QStringLiteral("Schwierigkeit 2")});
-    count_ = new QSpinBox(this);
-    count_->setObjectName(QStringLiteral("spnAnzahl"));
-    count_->setAccessibleName(QStringLiteral("Anzahl der Körper"));
-    count_->setMinimum(1);
-    seed_ = new QLineEdit(SeedText(RandomSeed()), this);
+    count_ = Number(this, "spnAnzahl", QStringLiteral("Anzahl der Körper"), 1);
+    groups_ = Number(this, "spnGruppen", QStringLiteral("Gruppen"), kMaxGroups);
+    size_ = Choice(this, "cmbGroesse", QStringLiteral("Größe"), kSizeNames);
+    size_->setCurrentIndex(static_cast<int>(TSheetSize::Mittel));
+    points_ = new QCheckBox(QStringLiteral("Pun&kte angeben"), this);
+    points_->setObjectName(QStringLiteral("chkPunkte"));
+    points_->setChecked(true);
+    key_ = Choice(this, "cmbLoesungen", QStringLiteral("Lösungen"),
+                  {QStringLiteral("als eigene Datei"), QStringLiteral("am Ende des Blatts"),
+                   QStringLiteral("keine")});
+    seed_ = new QLineEdit(QString::number(RandomSeed()), this);
     seed_->setObjectName(QStringLiteral("edtSeed"));
     seed_->setAccessibleName(QStringLiteral("Seed"));
     seed_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seed_));
+    code_ = new QLineEdit(this);
+    code_->setObjectName(QStringLiteral("edtCode"));
+    code_->setAccessibleName(QStringLiteral("Blatt-Code"));
     QPushButton* newSeed = Button(this, "btnNeuerSeed", QStringLiteral("&Andere Körper"));
+    QPushButton* takeCode = Button(this, "btnCode", QStringLiteral("Ü&bernehmen"));
     QPushButton* preview = Button(this, "btnVorschau", QStringLiteral("&Vorschau"));
-    QPushButton* save = Button(this, "btnSpeichern", QStringLiteral("Als PDF &speichern…"));
+    QPushButton* save = Button(this, "btnSpeichern", QStringLiteral("Als PDF spe&ichern…"));
     QPushButton* print = Button(this, "btnDrucken", QStringLiteral("&Drucken…"));
-    preview_ = new QLabel(this);
-    preview_->setObjectName(QStringLiteral("imgVorschau"));
-    preview_->setAccessibleName(QStringLiteral("Vorschau der ersten Seite"));
-    preview_->setFixedSize(qRound(kPageWidth * kPreviewDotsPerMm),
-                           qRound(kPageHeight * kPreviewDotsPerMm));
-    preview_->setFrameShape(QFrame::Box);
+    QPushButton* printKey =
+        Button(this, "btnLoesungenDrucken", QStringLiteral("&Lösungen drucken…"));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("lblHinweis"));
+    note_->setWordWrap(true);
+
+    pages_ = new QWidget;
+    pages_->setObjectName(QStringLiteral("pnlSeiten"));
+    pageList_ = new QVBoxLayout(pages_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrVorschau"));
+    scroll->setAccessibleName(QStringLiteral("Vorschau aller Seiten"));
+    scroll->setWidget(pages_);
+    scroll->setWidgetResizable(true);
+    // A page, the list's margins and a vertical scroll bar.
+    scroll->setMinimumSize(qRound(kPageWidth * kPreviewDotsPerMm) + 60,
+                           qRound(kPageHeight * kPreviewDotsPerMm) + 20);
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_);
     seedRow->addWidget(newSeed);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(code_);
+    codeRow->addWidget(takeCode);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Programm:"), program_);
     form->addRow(QStringLiteral("A&ufgabe:"), task_);
     form->addRow(QStringLiteral("S&chwierigkeit:"), difficulty_);
     form->addRow(QStringLiteral("A&nzahl der Körper:"), count_);
+    form->addRow(QStringLiteral("&Gruppen:"), groups_);
+    form->addRow(QStringLiteral("G&röße:"), size_);
+    form->addRow(QString(), points_);
+    form->addRow(QStringLiteral("Lö&sungen:"), key_);
     auto* seedLabel = new QLabel(QStringLiteral("S&eed:"), this);
     seedLabel->setBuddy(seed_);
     form->addRow(seedLabel, seedRow);
+    auto* codeLabel = new QLabel(QStringLiteral("Blatt-C&ode:"), this);
+    codeLabel->setBuddy(code_);
+    form->addRow(codeLabel, codeRow);
     auto* controls = new QVBoxLayout;
     controls->addLayout(form);
-    controls->addWidget(preview);
-    controls->addWidget(save);
-    controls->addWidget(print);
+    controls->addWidget(note_);
+    for (QPushButton* button : {preview, save, print, printKey}) {
+        controls->addWidget(button);
+    }
     controls->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(preview_);
+    layout->addWidget(scroll, 1);
 
-    FitCount();
+    FitChoices();
     count_->setValue(std::min(6, count_->maximum()));
-    connect(program_, &QComboBox::currentIndexChanged, this, &TWorksheetWindow::FitCount);
-    connect(difficulty_, &QComboBox::currentIndexChanged, this, &TWorksheetWindow::FitCount);
+    for (QComboBox* box : {program_, task_, difficulty_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &TWorksheetWindow::FitChoices);
+    }
+    for (QSpinBox* box : {count_, groups_}) {
+        connect(box, &QSpinBox::valueChanged, this, &TWorksheetWindow::FitChoices);
+    }
+    connect(points_, &QCheckBox::toggled, this, &TWorksheetWindow::FitChoices);
     connect(newSeed, &QPushButton::clicked, this, &TWorksheetWindow::NewSeed);
+    connect(takeCode, &QPushButton::clicked, this, &TWorksheetWindow::TakeCode);
+    connect(code_, &QLineEdit::returnPressed, this, &TWorksheetWindow::TakeCode);
     connect(preview, &QPushButton::clicked, this, &TWorksheetWindow::Preview);
     connect(save, &QPushButton::clicked, this, &TWorksheetWindow::Save);
     connect(print, &QPushButton::clicked, this, &TWorksheetWindow::Print);
+    connect(printKey, &QPushButton::clicked, this, &TWorksheetWindow::PrintKey);
 }
 
 TWorksheetWindow::~TWorksheetWindow() = default;
 
-// The count can go no higher than the bodies the program has at that difficulty.
-void TWorksheetWindow::FitCount() {
+// The count goes no higher than the bodies the program has at that difficulty; each size says
+// how long a cube edge it gives; groups that must share bodies are told so.
+void TWorksheetWindow::FitChoices() {
     count_->setMaximum(BodyCount(program_->currentIndex() + 1, difficulty_->currentIndex() + 1));
+    const std::array<int, 3> edges = EdgesMm(Options());
+    for (int i = 0; i < size_->count(); ++i) {
+        size_->setItemText(i, QStringLiteral("%1 (Würfelkante %2 mm)")
+                                  .arg(kSizeNames[i])
+                                  .arg(edges[static_cast<std::size_t>(i)]));
+    }
+    const std::optional<std::string> note = GroupNote(Options());
+    note_->setText(note ? QString::fromStdString(*note) : QString());
 }
 
 TSheetOptions TWorksheetWindow::Options() const {
     TSheetOptions options;
     options.Program = program_->currentIndex() + 1;
-    options.Task = task_->currentIndex() == 0 ? TTaskKind::Frontalriss : TTaskKind::Normalriss;
+    options.Task = static_cast<TTaskKind>(task_->currentIndex());
     options.Difficulty = difficulty_->currentIndex() + 1;
     options.Count = count_->value();
+    options.Groups = groups_->value();
+    options.Size = static_cast<TSheetSize>(size_->currentIndex());
+    options.Points = points_->isChecked();
+    options.Key = static_cast<TKeyPlace>(key_->currentIndex());
     options.Seed = ParseSeed(seed_->text().toStdString());
     return options;
 }
@@ -167,7 +247,11 @@ std::optional<TSheet> TWorksheetWindow::MakeSheet() {
         errorBox_(this, QString::fromStdString(*problem));
         return std::nullopt;
     }
-    return PlanSheet(options, *options.Seed, SheetDate());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TSheet sheet = PlanSheet(options, *options.Seed, SheetDate());
+    QApplication::restoreOverrideCursor();
+    code_->setText(QString::fromStdString(sheet.Code));
+    return sheet;
 }
 
 void TWorksheetWindow::Preview() {
@@ -175,10 +259,24 @@ void TWorksheetWindow::Preview() {
     if (!sheet) {
         return;
     }
+    while (QLayoutItem* item = pageList_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     const qreal ratio = devicePixelRatioF();
-    QImage page = PageImage(*sheet, 0, pictures_, kPreviewDotsPerMm * ratio);
-    page.setDevicePixelRatio(ratio);
-    preview_->setPixmap(QPixmap::fromImage(page));
+    const std::vector<const TPage*> pages = PagesOf(*sheet, Options().Key);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QImage image = PageImage(*pages[i], kPreviewDotsPerMm * ratio);
+        image.setDevicePixelRatio(ratio);
+        auto* page = new QLabel(pages_);
+        page->setObjectName(QStringLiteral("imgSeite%1").arg(i + 1));
+        page->setAccessibleName(
+            QStringLiteral("Vorschau, Seite %1 von %2").arg(i + 1).arg(pages.size()));
+        page->setFrameShape(QFrame::Box);
+        page->setPixmap(QPixmap::fromImage(image));
+        page->setFixedSize(page->sizeHint());
+        pageList_->addWidget(page);
+    }
 }
 
 void TWorksheetWindow::Save() {
@@ -190,29 +288,65 @@ void TWorksheetWindow::Save() {
     if (!name) {
         return;
     }
-    const QString error = WriteSheetPdf(*sheet, pictures_, *name);
+    const std::vector<TSheetFile> files = SheetFiles(*sheet, Options().Key, *name);
+    // The save dialog asked about the sheet's file; the key's is named after it.
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        if (QFileInfo::exists(files[i].Path) && !replaceBox_(this, files[i].Path)) {
+            return;
+        }
+    }
+    const QString error = WriteSheetFiles(files);
+    if (!error.isEmpty()) {
+        errorBox_(this, error);
+    }
+}
+
+void TWorksheetWindow::PrintPart(bool key) {
+    const std::optional<TSheet> sheet = MakeSheet();
+    if (!sheet) {
+        return;
+    }
+    const std::vector<TSheetFile> files =
+        SheetFiles(*sheet, TKeyPlace::Separate, QStringLiteral("druck.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printDialog_(printer, this)) {
+        return;
+    }
+    const QString error = PrintPages(files.at(key ? 1 : 0), printer);
     if (!error.isEmpty()) {
         errorBox_(this, error);
     }
 }
 
 void TWorksheetWindow::Print() {
-    const std::optional<TSheet> sheet = MakeSheet();
-    if (!sheet) {
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printDialog_(printer, this)) {
-        return;
-    }
-    const QString error = PrintSheet(*sheet, pictures_, printer);
-    if (!error.isEmpty()) {
-        errorBox_(this, error);
-    }
+    PrintPart(false);
+}
+
+void TWorksheetWindow::PrintKey() {
+    PrintPart(true);
 }
 
 void TWorksheetWindow::NewSeed() {
-    seed_->setText(SeedText(RandomSeed()));
+    seed_->setText(QString::number(RandomSeed()));
+    Preview();
+}
+
+void TWorksheetWindow::TakeCode() {
+    const std::optional<TSheetOptions> read = ReadSheetCode(code_->text().toStdString());
+    if (!read) {
+        errorBox_(this, QStringLiteral("Der Blatt-Code \u201E%1\u201C ist ungültig, vielleicht "
+                                       "vertippt.")
+                            .arg(code_->text()));
+        return;
+    }
+    program_->setCurrentIndex(read->Program - 1);
+    task_->setCurrentIndex(static_cast<int>(read->Task));
+    difficulty_->setCurrentIndex(read->Difficulty - 1);
+    count_->setValue(read->Count);
+    groups_->setValue(read->Groups);
+    size_->setCurrentIndex(static_cast<int>(read->Size));
+    points_->setChecked(read->Points);
+    seed_->setText(QString::number(*read->Seed));
     Preview();
 }
 
@@ -220,8 +354,7 @@ int RunWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallGermanTranslations(application);
     InstallDesignFont();
-    const TSheetPictures pictures;
-    TWorksheetWindow window(pictures);
+    TWorksheetWindow window;
     window.show();
     window.Preview();
     return QApplication::exec();

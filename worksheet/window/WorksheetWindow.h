@@ -1,26 +1,28 @@
 #pragma once
 
 #include "worksheet/plan/SheetOptions.h"
-#include "worksheet/render/SheetPictures.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
-class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace kubrix::worksheet {
 
 struct TSheet;
 
-// The teacher's window: program, task, difficulty, count and seed; "Vorschau" shows the first
-// page, "Als PDF speichern…" and "Drucken…" go through Qt's dialogs. The dialogs sit behind
-// replaceable functions, so that tests can answer them.
+// The teacher's window: program, task, difficulty, count, groups, size, points, where the key
+// goes, and the seed or a sheet code; "Vorschau" shows every page the files get, key included;
+// "Als PDF speichern…", "Drucken…" and "Lösungen drucken…" go through Qt's dialogs. The dialogs
+// sit behind replaceable functions, so that tests can answer them.
 class TWorksheetWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,36 +32,49 @@ public:
     using TPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
     // Tells the user what went wrong.
     using TErrorBox = std::function<void(QWidget* parent, const QString& message)>;
+    // True when the user lets the file be replaced.
+    using TReplaceBox = std::function<bool(QWidget* parent, const QString& path)>;
 
-    explicit TWorksheetWindow(const TSheetPictures& pictures, QWidget* parent = nullptr);
+    TWorksheetWindow(QWidget* parent = nullptr);
     ~TWorksheetWindow() override;
 
     void SetSaveDialog(TSaveDialog dialog) { saveDialog_ = std::move(dialog); }
     void SetPrintDialog(TPrintDialog dialog) { printDialog_ = std::move(dialog); }
     void SetErrorBox(TErrorBox box) { errorBox_ = std::move(box); }
+    void SetReplaceBox(TReplaceBox box) { replaceBox_ = std::move(box); }
 
     // What the controls ask for, without an output file; no seed while its field holds none.
     TSheetOptions Options() const;
 
-    void Preview(); // btnVorschau
-    void Save();    // btnSpeichern
-    void Print();   // btnDrucken
-    void NewSeed(); // btnNeuerSeed
+    void Preview();  // btnVorschau
+    void Save();     // btnSpeichern
+    void Print();    // btnDrucken
+    void PrintKey(); // btnLoesungenDrucken
+    void NewSeed();  // btnNeuerSeed
+    void TakeCode(); // btnCode: the controls set to the typed sheet code
 
 private:
-    void FitCount();
+    void FitChoices();
     std::optional<TSheet> MakeSheet();
+    void PrintPart(bool key);
 
-    const TSheetPictures& pictures_;
     QComboBox* program_;
     QComboBox* task_;
     QComboBox* difficulty_;
     QSpinBox* count_;
+    QSpinBox* groups_;
+    QComboBox* size_;
+    QCheckBox* points_;
+    QComboBox* key_;
     QLineEdit* seed_;
-    QLabel* preview_;
+    QLineEdit* code_;
+    QLabel* note_;
+    QWidget* pages_;
+    QVBoxLayout* pageList_;
     TSaveDialog saveDialog_;
     TPrintDialog printDialog_;
     TErrorBox errorBox_;
+    TReplaceBox replaceBox_;
 };
 
 // Shows the window until it is closed.

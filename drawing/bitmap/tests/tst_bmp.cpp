@@ -141,4 +141,65 @@ TEST(BmpWriterTest, RejectsWhatTheFormatCannotHold) {
     EXPECT_THROW(WriteBmp8(TIndexedImage(2, 2, 236)), std::invalid_argument);
 }
 
+// The reader gives back what the writers wrote, whatever their depth.
+TEST(BmpReaderTest, ReadsWhatTheWritersWrite) {
+    TIndexedImage glyph(9, 2, std::uint8_t(TStandardColour::Olive));
+    const auto bytes = WriteBmp4(glyph);
+    const auto header = ReadBmpHeader(bytes);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->FileSize, bytes.size());
+    EXPECT_EQ(header->PixelOffset, 54u + 4 * 16);
+    EXPECT_EQ(header->Width, 9);
+    EXPECT_EQ(header->Height, 2);
+    EXPECT_EQ(header->BitsPerPixel, 4);
+    EXPECT_EQ(header->Compression, 0u);
+    const auto palette = ReadBmpPalette(bytes, *header);
+    EXPECT_EQ(std::vector<TRgb>(palette.begin(), palette.end()),
+              std::vector<TRgb>(StandardPalette().begin(), StandardPalette().end()));
+
+    const auto mono = WriteBmp1(TBitmap(3, 1));
+    EXPECT_EQ(ReadBmpPalette(mono, *ReadBmpHeader(mono)),
+              (std::vector<TRgb>{{0, 0, 0}, {255, 255, 255}}));
+}
+
+struct TUnreadableRow {
+    std::string_view Name;
+    std::size_t At; // a byte changed, or the length the file is cut to
+    bool Cut;
+    std::uint8_t Value;
+
+    friend void PrintTo(const TUnreadableRow& row, std::ostream* os) { *os << row.Name; }
+};
+
+const TUnreadableRow UnreadableRows[] = {
+    {"no second magic letter", 1, false, 'A'},
+    {"another information header", 14, false, 12},
+    {"cut inside the information header", 53, true, 0},
+    {"nothing at all", 0, true, 0},
+};
+
+class BmpUnreadableTest : public ::testing::TestWithParam<TUnreadableRow> {};
+
+TEST_P(BmpUnreadableTest, NoHeader) {
+    auto bytes = WriteBmp1(TBitmap(3, 1));
+    if (GetParam().Cut) {
+        bytes.resize(GetParam().At);
+    } else {
+        bytes[GetParam().At] = GetParam().Value;
+    }
+    EXPECT_FALSE(ReadBmpHeader(bytes).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BmpUnreadableTest, ::testing::ValuesIn(UnreadableRows), TRowName{});
+
+// A palette reaches no further than the file: a header may claim any number of colours.
+TEST(BmpReaderTest, PaletteEndsWithTheFile) {
+    auto bytes = WriteBmp8(TIndexedImage(2, 2));
+    bytes[46] = bytes[47] = bytes[48] = bytes[49] = 0xFF; // colours used: 4294967295
+    bytes.resize(54 + 4 * 10 + 3);
+    const auto header = ReadBmpHeader(bytes);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(ReadBmpPalette(bytes, *header).size(), 10u);
+}
+
 } // namespace

@@ -7,14 +7,18 @@
 using namespace kubrix::drawing;
 
 std::vector<TEmbeddedPicture> TestPictureSet() {
-    const auto axis = WriteBmp1(AxisFrame());
-    const auto axisLines = EncodeDrawing(AxisFrame().Drawing());
+    const auto axis = WriteBmp1(Frame(TFrameKind::Axis));
+    const auto axisLines = EncodeDrawing(Frame(TFrameKind::Axis).Drawing());
     const auto left = WriteBmp4(LeftArrowGlyph());
     return {
         {{"TfrmKX1Fr", "Rahmen1"}, axis, axisLines},
-        {{"TfrmKX1Fr", "Rahmen2"}, WriteBmp1(PlainFrame()), EncodeDrawing(PlainFrame().Drawing())},
+        {{"TfrmKX1Fr", "Rahmen2"},
+         WriteBmp1(Frame(TFrameKind::Plain)),
+         EncodeDrawing(Frame(TFrameKind::Plain).Drawing())},
         {{"TfrmKX1Gr", "Rahmen2"}, axis, axisLines},
-        {{"TKX2GL", "Leer"}, WriteBmp1(CrossFrame()), EncodeDrawing(CrossFrame().Drawing())},
+        {{"TKX2GL", "Leer"},
+         WriteBmp1(Frame(TFrameKind::Cross)),
+         EncodeDrawing(Frame(TFrameKind::Cross).Drawing())},
         {{"TKX2GL", "btnLinks1"}, left, {}},
         {{"TKX2GL", "btnRechts1"}, WriteBmp4(RightArrowGlyph()), {}},
         {{"TKX2GL", "btnLinks2"}, left, {}},

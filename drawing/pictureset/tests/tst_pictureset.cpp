@@ -66,8 +66,6 @@ TPictureSet SoundSet() {
     set.Add(Slot("Given", 30, 12, ""), sheet);
     set.RequireComposition(
         {{"W", "Given"}, {"W", "Leer"}, {{{"W", "A1"}, 1, 1}, {{"W", "A2"}, 12, 5}}});
-    set.Add({{"V", "A1"}, TPictureFormat::Mono, 9, 5, ""}, Aufriss(Bar("a", 2), 9, 5));
-    set.RequireSame({"W", "A1"}, {"V", "A1"});
     return set;
 }
 
@@ -176,16 +174,6 @@ const TBrokenRow BrokenRows[] = {
          set.RequireComposition({{"W", "Given"}, {"W", "Leer"}, {{{"W", "A2"}, 20, 5}}});
      },
      "W/Given: composition: W/A2 at (20, 5) reaches outside W/Leer"},
-    {"shared picture that differs",
-     [](TPictureSet& set) {
-         set.RequireSame({"W", "A1"}, {"W", "A3"});
-     },
-     "W/A3: same picture: must equal W/A1 but differs in"},
-    {"shared picture missing",
-     [](TPictureSet& set) {
-         set.RequireSame({"W", "A1"}, {"V", "A9"});
-     },
-     "V/A9: same picture: needs V/A9, which is missing"},
     {"name given twice",
      [](TPictureSet& set) { set.Add(Slot("A1", 9, 5), Aufriss(BarWithRamp("e"), 9, 5)); },
      "W/A1: name: given twice"},
@@ -202,29 +190,6 @@ TEST_P(BrokenSetTest, NamesPictureAndRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BrokenSetTest, ::testing::ValuesIn(BrokenRows), TRowName{});
-
-// Where bodies share views, equal pictures are one candidate; distinct ones must still differ
-// clearly.
-TEST(PictureSetTest, SharedViewsDifferClearlyWhereDistinct) {
-    const auto shared = [](const std::string& name) {
-        TPictureSlot slot = Slot(name, 9, 5, "W S");
-        slot.SharedViews = true;
-        return slot;
-    };
-    TPictureSet set;
-    set.Add(shared("S1"), Aufriss(Bar("a", 2), 9, 5));
-    set.Add(shared("S2"), Aufriss(Bar("b", 2), 9, 5));
-    set.Add(shared("S3"), Aufriss(BarWithRamp("c"), 9, 5));
-    EXPECT_TRUE(CheckPictureSet(set, TSetRules{kUnit}).empty())
-        << Joined(CheckPictureSet(set, TSetRules{kUnit}));
-
-    TBitmap almost = Aufriss(Bar("d", 2), 9, 5);
-    almost.DrawLine({2, 2}, {2, 2}, TLineStyle::Visible);
-    set.Add(shared("S4"), almost);
-    EXPECT_EQ(Joined(CheckPictureSet(set, TSetRules{kUnit})),
-              "W/S4: strip W S: differs from W/S1 in only 1 pixels (fewer than 4)\n"
-              "W/S4: strip W S: differs from W/S2 in only 1 pixels (fewer than 4)\n");
-}
 
 TEST(PictureSetTest, DifferentPixelsCountsBeyondTheSmallerPicture) {
     TBitmap small(2, 2);

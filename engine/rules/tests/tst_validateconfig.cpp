@@ -43,6 +43,9 @@ std::vector<TProblemRow> ProblemRows() {
     const std::string at = "TKXTest, difficulty 2";
     const std::string aufriss = at + ", strip 1 (Aufriss)";
     const std::string grundriss = at + ", strip 2 (Grundriss)";
+    const std::string range =
+        " outside " + std::to_string(kMinChoices) + ".." + std::to_string(kMaxChoices);
+    const std::string above = std::to_string(kMaxChoices + 1);
 
     return {
         {"sound", [](TExerciseConfig&) {}, {}},
@@ -60,21 +63,20 @@ std::vector<TProblemRow> ProblemRows() {
          {grundriss + ": identity strip has 9 candidates for 8 bodies"}},
         {"M below 8 under a table reaching 9",
          [](TExerciseConfig& c) { Aufriss(c).CandidateCount = 7; },
-         {aufriss + ": candidate count 7 outside 8..28",
-          aufriss + ", body 5: candidate 9 outside 1..7"}},
-        {"M above 28",
-         [](TExerciseConfig& c) { Aufriss(c).CandidateCount = 29; },
-         {aufriss + ": candidate count 29 outside 8..28"}},
-        {"N above 28 with matching strips",
+         {aufriss + ": candidate count 7" + range, aufriss + ", body 5: candidate 9 outside 1..7"}},
+        {"M above the limit",
+         [](TExerciseConfig& c) { Aufriss(c).CandidateCount = kMaxChoices + 1; },
+         {aufriss + ": candidate count " + above + range}},
+        {"N above the limit with matching strips",
          [](TExerciseConfig& c) {
-             c.BodyCount = 29;
-             Aufriss(c).ViewIndexTable.resize(29, 1);
-             Grundriss(c).CandidateCount = 29;
+             c.BodyCount = kMaxChoices + 1;
+             Aufriss(c).ViewIndexTable.resize(kMaxChoices + 1, 1);
+             Grundriss(c).CandidateCount = kMaxChoices + 1;
          },
-         {at + ": body count 29 outside 8..28", grundriss + ": candidate count 29 outside 8..28"}},
+         {at + ": body count " + above + range, grundriss + ": candidate count " + above + range}},
         {"N below 8",
          [](TExerciseConfig& c) { c.BodyCount = 7; },
-         {at + ": body count 7 outside 8..28", aufriss + ": table has 8 entries for 7 bodies",
+         {at + ": body count 7" + range, aufriss + ": table has 8 entries for 7 bodies",
           grundriss + ": identity strip has 8 candidates for 7 bodies"}},
         {"no strips", [](TExerciseConfig& c) { c.Selectors.clear(); }, {at + ": no strips"}},
         {"two strips on one button pair",

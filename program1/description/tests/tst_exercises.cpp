@@ -2,7 +2,7 @@
 #include "engine/rules/tests/CaseName.h"
 #include "engine/rules/tests/ScriptedRandom.h"
 #include "engine/rules/tests/StateTools.h"
-#include "program1/description/Kubrix1Exercises.h"
+#include "program1/description/Kubrix1Description.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,57 +20,42 @@ using kubrix::test::TScriptedRandom;
 namespace {
 
 const TExerciseConfig& Normalriss(int difficulty) {
-    const TExerciseConfig* config = FindKubrix1Exercise("TfrmKX1Gr", difficulty);
+    const TExerciseConfig* config =
+        FindExercise(program1::Kubrix1Description(), "TfrmKX1Gr", difficulty);
     if (config == nullptr) {
         throw std::logic_error("TfrmKX1Gr missing at difficulty " + std::to_string(difficulty));
     }
     return *config;
 }
 
-struct TTableRow {
-    std::string_view Name;
-    int Difficulty;
-    int AufrissCount;
-    int GrundrissCount;
+class ViewIndexTableTest : public testing::TestWithParam<int> {};
 
-    friend void PrintTo(const TTableRow& row, std::ostream* os) { *os << row.Name; }
-};
-
-const TTableRow TableRows[] = {
-    {"ViewIndexTableL", 1, 21, 17},
-    {"ViewIndexTableS", 2, 24, 25},
-};
-
-class ViewIndexTableTest : public testing::TestWithParam<TTableRow> {};
-
-// Each column numbers the distinct pictures in body order, so a new value is one more
-// than the largest before it; the two values together tell the bodies apart.
+// Each column numbers the distinct pictures in body order, so a new value is one more than the
+// largest before it, and the largest is the strip's length; the two values together tell the
+// bodies apart.
 TEST_P(ViewIndexTableTest, Invariants) {
-    const TTableRow& table = GetParam();
-    int largestA = 0;
-    int largestG = 0;
+    const TExerciseConfig& config = Normalriss(GetParam());
+    ASSERT_EQ(config.Selectors.size(), 2u);
     std::set<std::pair<int, int>> pairs;
-    int body = 0;
-    for (const TViewIndexRow& row : ViewIndexTable(table.Difficulty)) {
-        ++body;
-        EXPECT_TRUE(row.Aufriss >= 1 && row.Aufriss <= largestA + 1)
-            << "Aufriss of body " << body << ": " << row.Aufriss;
-        EXPECT_TRUE(row.Grundriss >= 1 && row.Grundriss <= largestG + 1)
-            << "Grundriss of body " << body << ": " << row.Grundriss;
-        largestA = std::max(largestA, int(row.Aufriss));
-        largestG = std::max(largestG, int(row.Grundriss));
-        EXPECT_TRUE(pairs.insert({row.Aufriss, row.Grundriss}).second)
-            << "body " << body << " repeats an earlier pair";
+    std::vector<int> largest(2, 0);
+    for (int body = 1; body <= config.BodyCount; ++body) {
+        std::pair<int, int> pair;
+        for (size_t s = 0; s < 2; ++s) {
+            const int value = config.Selectors[s].CorrectIndex(body);
+            EXPECT_TRUE(value >= 1 && value <= largest[s] + 1)
+                << ViewKindLabel(config.Selectors[s].ViewKind) << " of body " << body << ": "
+                << value;
+            largest[s] = std::max(largest[s], value);
+            (s == 0 ? pair.first : pair.second) = value;
+        }
+        EXPECT_TRUE(pairs.insert(pair).second) << "body " << body << " repeats an earlier pair";
     }
-    EXPECT_EQ(largestA, table.AufrissCount);
-    EXPECT_EQ(largestG, table.GrundrissCount);
-
-    const TExerciseConfig& config = Normalriss(table.Difficulty);
-    EXPECT_EQ(config.Selectors[0].CandidateCount, table.AufrissCount);
-    EXPECT_EQ(config.Selectors[1].CandidateCount, table.GrundrissCount);
+    for (size_t s = 0; s < 2; ++s) {
+        EXPECT_EQ(config.Selectors[s].CandidateCount, largest[s]);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ViewIndexTableTest, testing::ValuesIn(TableRows), TRowName{});
+INSTANTIATE_TEST_SUITE_P(Difficulties, ViewIndexTableTest, testing::Values(1, 2));
 
 struct TJudgingRow {
     std::string_view Name;

@@ -3,29 +3,18 @@
 #include "drawing/pictureset/SetRules.h"
 #include "engine/rules/tests/CaseName.h"
 #include "program1/description/Kubrix1Description.h"
-#include "program1/description/Kubrix1Exercises.h"
-#include "program1/pictures/Kubrix1Set.h"
+#include "shell/pictureset/DescribedPictureSet.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using namespace kubrix;
-using namespace kubrix::program1;
 using kubrix::test::TRowName;
 
 namespace {
-
-TIndexRows Rows(std::span<const TViewIndexRow> table) {
-    TIndexRows rows;
-    for (const TViewIndexRow& row : table) {
-        rows.push_back({row.Aufriss, row.Grundriss});
-    }
-    return rows;
-}
 
 const std::vector<drawing::TBody>& Catalogue() {
     static const std::vector<drawing::TBody> bodies =
@@ -38,12 +27,26 @@ drawing::TBody& Named(std::vector<drawing::TBody>& bodies, const std::string& na
                          [&](const drawing::TBody& body) { return body.Name == name; });
 }
 
-std::string Failures(const drawing::TPictureSet& set) {
+std::string Failures(const TProgramDescription& program,
+                     const std::vector<drawing::TBody>& bodies) {
     std::string failures;
-    for (const drawing::TSetFailure& failure : drawing::CheckPictureSet(set, kRules)) {
+    for (const drawing::TSetFailure& failure :
+         drawing::CheckPictureSet(BuildPictureSet(program, bodies), {program.MinStripDifference})) {
         failures += (failures.empty() ? "" : "\n") + drawing::ToString(failure);
     }
     return failures;
+}
+
+// The store's picture of body k's view at a difficulty.
+TPictureRef StorePicture(const TProgramDescription& program, int difficulty, TViewKind view,
+                         int k) {
+    for (const TBodyViews& views :
+         program.Levels.at(static_cast<std::size_t>(difficulty - 1)).Views) {
+        if (views.View == view) {
+            return views.Pictures.at(static_cast<std::size_t>(k - 1)).front();
+        }
+    }
+    return {};
 }
 
 struct TNameRow {
@@ -59,7 +62,6 @@ struct TNameRow {
 const TNameRow NameRows[] = {
     {"first easy Frontalriss", TViewKind::vkFrontalriss, 1, 1, "imgFrL01"},
     {"hard Aufriss 25", TViewKind::vkAufriss, 2, 25, "imgArS25"},
-    {"easy Grundriss 25 does not exist, keeps small i", TViewKind::vkGrundriss, 1, 25, "imgGrL25"},
     {"hard Grundriss 24", TViewKind::vkGrundriss, 2, 24, "imgGrS24"},
     {"hard Grundriss 25 capital I", TViewKind::vkGrundriss, 2, 25, "ImgGrS25"},
 };
@@ -68,50 +70,11 @@ class StoreNameTest : public ::testing::TestWithParam<TNameRow> {};
 
 TEST_P(StoreNameTest, Names) {
     const TNameRow& row = GetParam();
-    EXPECT_EQ(StoreName(row.View, row.Difficulty, row.K), row.StoreName);
+    EXPECT_EQ(StorePicture(program1::Kubrix1Description(), row.Difficulty, row.View, row.K),
+              (TPictureRef{"TfrmBilder", row.StoreName}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StoreNameTest, ::testing::ValuesIn(NameRows), TRowName{});
-
-// The store's names have no letter for a Kreuzriss; it must not pass for a Grundriss.
-TEST(Kubrix1SetTest, KreuzrissHasNoStoreName) {
-    EXPECT_THROW(StoreName(TViewKind::vkKreuzriss, 2, 25), std::invalid_argument);
-}
-
-struct TPositionsRow {
-    std::string_view Name;
-    std::string Pictures; // one letter per picture, equal letters equal pictures
-    std::vector<int> Positions;
-
-    friend void PrintTo(const TPositionsRow& row, std::ostream* os) { *os << row.Name; }
-};
-
-const TPositionsRow PositionsRows[] = {
-    {"all different", "abc", {1, 2, 3}},
-    {"repeat keeps first position", "abab", {1, 2, 1, 2}},
-    {"late repeat of an early picture", "abcda", {1, 2, 3, 4, 1}},
-    {"new picture after repeats continues without gap", "aabac", {1, 1, 2, 1, 3}},
-};
-
-class DistinctPositionsTest : public ::testing::TestWithParam<TPositionsRow> {};
-
-TEST_P(DistinctPositionsTest, FirstPlaceOfEachDistinctPicture) {
-    const TPositionsRow& row = GetParam();
-    std::vector<drawing::TBitmap> bitmaps;
-    for (const char letter : row.Pictures) {
-        drawing::TBitmap bitmap(8, 1);
-        bitmap.SetBlack(letter - 'a', 0);
-        bitmaps.push_back(bitmap);
-    }
-    std::vector<const drawing::TBitmap*> refs;
-    for (const drawing::TBitmap& bitmap : bitmaps) {
-        refs.push_back(&bitmap);
-    }
-    EXPECT_EQ(program1::DistinctPositions(refs), row.Positions);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DistinctPositionsTest, ::testing::ValuesIn(PositionsRows),
-                         TRowName{});
 
 struct TBrokenSetRow {
     std::string_view Name;
@@ -125,16 +88,22 @@ const TBrokenSetRow BrokenSetRows[] = {
     {"as shipped: no failure", "", {}},
     {"table splits a group",
      "table L13 Aufriss 13",
-     {"TfrmBilder/imgArL13: view index table: is distinct picture 12 of imgArL, "
-      "ViewIndexTableL gives 13"}},
+     {"acceptance table: accepted for body 13, but the Aufriss of L13 differs from it"}},
     {"body leaves its Aufriss group",
      "L13 notch filled",
-     {"TfrmBilder/imgArL: identity groups: drawn 12=23, wanted 12=13=23"}},
-    {"two equal Frontalrisse", "S02 as S01", {"TfrmBilder/imgFrS02"}},
+     {"TfrmBilder/imgArL12: acceptance table: accepted for body 13, but the Aufriss of L13 "
+      "differs from it"}},
+    {"two equal Frontalrisse",
+     "S02 as S01",
+     {"TfrmBilder/imgFrS02: strip TfrmKX1Fr Frontalriss 2: identical to TfrmBilder/imgFrS01"}},
     {"two distinct Aufrisse a short hidden line apart",
      "L02 as L01 with a low back row",
-     {"TfrmBilder/imgArL02: strip imgArL: differs from TfrmBilder/imgArL01 in only"}},
+     {"TfrmBilder/imgArL02: strip TfrmKX1Gr Aufriss 1: differs from TfrmBilder/imgArL01 in only"}},
     {"body too large for its picture", "L01 six wide", {"TfrmBilder/imgArL01", "does not fit"}},
+    {"body without a row in a table",
+     "L24 without a row",
+     {"L24: catalogue: no picture of the description shows this body"}},
+    {"body missing from the catalogue", "L07 missing", {"L07: catalogue: no such body"}},
 };
 
 class BrokenSetTest : public ::testing::TestWithParam<TBrokenSetRow> {};
@@ -142,9 +111,9 @@ class BrokenSetTest : public ::testing::TestWithParam<TBrokenSetRow> {};
 TEST_P(BrokenSetTest, NamesPictureAndRule) {
     const TBrokenSetRow& row = GetParam();
     std::vector<drawing::TBody> bodies = Catalogue();
-    TIndexRows tableL = Rows(ViewIndexTableL);
+    TProgramDescription program = program1::Kubrix1Description();
     if (row.Change == "table L13 Aufriss 13") {
-        tableL[12][0] = 13;
+        program.Windows[1].Setups[0].Config.Selectors[0].ViewIndexTable[12] = 13;
     } else if (row.Change == "L13 notch filled") {
         drawing::TBody& body = Named(bodies, "L13");
         body =
@@ -166,8 +135,12 @@ TEST_P(BrokenSetTest, NamesPictureAndRule) {
             wide.Set(x, 0, 0, drawing::TCell::Cube);
         }
         Named(bodies, "L01") = wide;
+    } else if (row.Change == "L24 without a row") {
+        bodies.push_back(drawing::Renamed(Named(bodies, "L01"), "L24"));
+    } else if (row.Change == "L07 missing") {
+        std::erase_if(bodies, [](const drawing::TBody& body) { return body.Name == "L07"; });
     }
-    const std::string failures = Failures(BuildKubrix1Set(bodies, tableL, Rows(ViewIndexTableS)));
+    const std::string failures = Failures(program, bodies);
     if (row.Expected.empty()) {
         EXPECT_TRUE(failures.empty()) << failures;
         return;

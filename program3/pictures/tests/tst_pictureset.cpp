@@ -1,7 +1,8 @@
 #include "drawing/geometry/Catalogue.h"
+#include "drawing/pictureset/SetRules.h"
 #include "engine/rules/tests/CaseName.h"
 #include "program3/description/Kubrix3Description.h"
-#include "program3/pictures/Kubrix3PictureSet.h"
+#include "shell/pictureset/DescribedPictureSet.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,8 +38,8 @@ std::vector<TSetFailure> Failures(const TBreakage& breakage) {
     std::vector<TBody> bodies = kubrix::drawing::ParseCatalogueFile(KUBRIX3_CATALOGUE);
     TProgramDescription description = kubrix::program3::Kubrix3Description();
     breakage(bodies, description);
-    return CheckPictureSet(kubrix::program3::BuildKubrix3PictureSet(bodies, description),
-                           kubrix::program3::kRules);
+    return CheckPictureSet(kubrix::BuildPictureSet(description, bodies),
+                           {description.MinStripDifference});
 }
 
 std::string Listed(const std::vector<TSetFailure>& failures) {
@@ -95,6 +96,16 @@ const TBrokenRow BrokenRows[] = {
          std::erase_if(bodies, [](const TBody& b) { return b.Name == "K3-L07"; });
      },
      "K3-L07", "catalogue"},
+    {"body without a row in the acceptance table",
+     [](auto& bodies, auto&) {
+         bodies.push_back(kubrix::drawing::Renamed(Named(bodies, "K3-L01"), "K3-L12"));
+     },
+     "K3-L12", "catalogue"},
+    {"configuration the engine refuses",
+     [](auto&, auto& description) {
+         Window(description, "TKX3GS").Selectors[1].ViewIndexTable[0] = 10;
+     },
+     "TKX3GS", "configuration"},
     {"easy body with one cell taken away",
      [](auto& bodies, auto&) {
          TBody& body = Named(bodies, "K3-L06");

@@ -3,19 +3,26 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#ifdef __linux__
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace kubrix::test {
+
+#ifdef __linux__
 
 // Lowers this process's file-size limit to `bytes` while it lives: a write beyond the limit
 // fails (EFBIG) the way a write onto a full disk fails, for root as for anyone.
 class TFileSizeLimit {
 public:
+    static constexpr bool kSupported = true;
+
     explicit TFileSizeLimit(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved_);
@@ -79,5 +86,25 @@ private:
     QString folder_;
     bool closed_ = false;
 };
+
+#else
+
+// Elsewhere (Windows) a process has no file-size limit and a folder no immutable flag: neither
+// trap can be set; the tests that need one skip.
+class TFileSizeLimit {
+public:
+    static constexpr bool kSupported = false;
+
+    explicit TFileSizeLimit(qint64) {}
+    bool Active() const { return false; }
+};
+
+class TClosedFolder {
+public:
+    explicit TClosedFolder(const QString&) {}
+    bool Closed() const { return false; }
+};
+
+#endif
 
 } // namespace kubrix::test

@@ -211,6 +211,9 @@ void TestJpegFile::uncreatableFileIsReported() {
 // Less than 16 KiB stays in the file's buffer until it is flushed: the full disk shows only
 // then, and the earlier file must survive it.
 void TestJpegFile::fullDiskKeepsEarlierFileAndLeavesNothing() {
+    if (!kubrix::test::TFileSizeLimit::kSupported) {
+        QSKIP("no file-size limit on this system");
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bild.jpg"));
     const QByteArray earlier(20000, 'e');

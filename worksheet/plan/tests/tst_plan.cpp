@@ -1,13 +1,12 @@
-// What goes on a sheet: the command line, the bodies drawn, the tasks and answers cut from the
-// programs' windows, and the pages.
-#include "drawing/bitmap/Frames.h"
+// What goes on a sheet: the command line and the sheet code, the bodies drawn for each group,
+// and the pages of the sheet and its key.
 #include "engine/rules/Random.h"
 #include "engine/rules/tests/CaseName.h"
-#include "worksheet/plan/Grid.h"
 #include "worksheet/plan/Sheet.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +37,12 @@ std::vector<std::string> With(const std::string& name, const char* value) {
     return args;
 }
 
+std::vector<std::string> Plus(std::vector<std::string> args,
+                              std::initializer_list<const char*> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 struct TBadLine {
     std::string Name;
     std::vector<std::string> Args;
@@ -49,7 +54,8 @@ std::vector<TBadLine> BadLines() {
         {"unknown program", With("--programm", "4"),
          "Unbekanntes Programm \u201E4\u201C: erlaubt sind 1, 2 und 3."},
         {"unknown task", With("--aufgabe", "kreuzriss"),
-         "Unbekannte Aufgabe \u201Ekreuzriss\u201C: erlaubt sind frontalriss und normalriss."},
+         "Unbekannte Aufgabe \u201Ekreuzriss\u201C: erlaubt sind frontalriss, normalriss und "
+         "frontalriss-zeichnen."},
         {"unknown difficulty", With("--schwierigkeit", "3"),
          "Unbekannte Schwierigkeit \u201E3\u201C: erlaubt sind 1 und 2."},
         {"count above the 8 hard bodies of Kubrix 2", With("--anzahl", "9"),
@@ -61,6 +67,18 @@ std::vector<TBadLine> BadLines() {
          "Die Anzahl muss eine ganze Zahl ab 1 sein, nicht \u201E+3\u201C."},
         {"seed beyond 32 bits", With("--seed", "4294967296"),
          "Der Seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht \u201E4294967296\u201C."},
+        {"five groups", Plus(With("--seed", nullptr), {"--gruppen", "5"}),
+         "Die Zahl der Gruppen muss 1, 2, 3 oder 4 sein, nicht \u201E5\u201C."},
+        {"unknown size", Plus(With("--seed", nullptr), {"--groesse", "riesig"}),
+         "Unbekannte Größe \u201Eriesig\u201C: erlaubt sind klein, mittel und gross."},
+        {"unknown key place", Plus(With("--seed", nullptr), {"--loesungen", "hinten"}),
+         "Unbekannte Wahl \u201Ehinten\u201C für --loesungen: erlaubt sind getrennt, angehaengt "
+         "und keine."},
+        {"sheet code beside a program",
+         Args({"--blatt", "0000-0000-000", "--programm", "1", "--ausgabe", "a.pdf"}),
+         "Der Blatt-Code legt das Blatt schon fest: --programm passt nicht dazu."},
+        {"sheet code mistyped", Args({"--blatt", "ZZZZ-ZZZZ-ZZZ", "--ausgabe", "a.pdf"}),
+         "Der Blatt-Code \u201EZZZZ-ZZZZ-ZZZ\u201C ist ungültig, vielleicht vertippt."},
         {"no output", With("--ausgabe", nullptr), "Es fehlt die Option --ausgabe."},
         {"empty output", With("--ausgabe", ""), "Die Ausgabe braucht einen Dateinamen."},
         {"unknown option", Args({"--programm", "1", "--farbe", "rot"}),
@@ -86,24 +104,98 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadCommandLine, testing::ValuesIn(BadLines()),
 
 TEST(CommandLine, ReadsEveryOptionInAnyOrder) {
     const auto parsed = ParseCommandLine(
-        Args({"--ausgabe", "a b.pdf", "--seed", "4294967295", "--anzahl", "28", "--schwierigkeit",
-              "2", "--aufgabe", "frontalriss", "--programm", "1"}));
+        Args({"--ausgabe", "a b.pdf", "--loesungen", "angehaengt", "--seed", "4294967295",
+              "--ohne-punkte", "--anzahl", "28", "--gruppen", "3", "--schwierigkeit", "2",
+              "--groesse", "groß", "--aufgabe", "frontalriss-zeichnen", "--programm", "1"}));
     ASSERT_TRUE(std::holds_alternative<TSheetOptions>(parsed));
     const TSheetOptions& options = std::get<TSheetOptions>(parsed);
     EXPECT_EQ(options.Program, 1);
-    EXPECT_EQ(options.Task, TTaskKind::Frontalriss);
+    EXPECT_EQ(options.Task, TTaskKind::FrontalrissZeichnen);
     EXPECT_EQ(options.Difficulty, 2);
     EXPECT_EQ(options.Count, 28);
     EXPECT_EQ(options.Seed, 4294967295u);
+    EXPECT_EQ(options.Groups, 3);
+    EXPECT_EQ(options.Size, TSheetSize::Gross);
+    EXPECT_FALSE(options.Points);
+    EXPECT_EQ(options.Key, TKeyPlace::Attached);
     EXPECT_EQ(options.Output, "a b.pdf");
 
-    const auto unseeded = ParseCommandLine(With("--seed", nullptr));
-    ASSERT_TRUE(std::holds_alternative<TSheetOptions>(unseeded));
-    EXPECT_FALSE(std::get<TSheetOptions>(unseeded).Seed.has_value());
+    const auto plain = ParseCommandLine(With("--seed", nullptr));
+    ASSERT_TRUE(std::holds_alternative<TSheetOptions>(plain));
+    const TSheetOptions& defaults = std::get<TSheetOptions>(plain);
+    EXPECT_FALSE(defaults.Seed.has_value());
+    EXPECT_EQ(defaults.Groups, 1);
+    EXPECT_EQ(defaults.Size, TSheetSize::Mittel);
+    EXPECT_TRUE(defaults.Points);
+    EXPECT_EQ(defaults.Key, TKeyPlace::Separate);
     for (const auto& help :
          {Args({"--hilfe"}), Args({"--programm", "1", "--hilfe"}), Args({"--farbe", "--help"})}) {
         EXPECT_TRUE(std::holds_alternative<THelpRequest>(ParseCommandLine(help)));
     }
+}
+
+bool SameContent(const TSheetOptions& a, const TSheetOptions& b) {
+    return a.Program == b.Program && a.Task == b.Task && a.Difficulty == b.Difficulty &&
+           a.Count == b.Count && a.Seed == b.Seed && a.Groups == b.Groups && a.Size == b.Size &&
+           a.Points == b.Points;
+}
+
+// The code gives back every option it holds, at the ends of their ranges too, read as a teacher
+// may type it; --blatt makes the sheet of the code.
+TEST(SheetCode, GivesBackTheOptionsItHolds) {
+    const std::vector<TSheetOptions> sheets{
+        {1, TTaskKind::Frontalriss, 1, 1, 0u, 1, TSheetSize::Klein, true, TKeyPlace::Separate, ""},
+        {1, TTaskKind::FrontalrissZeichnen, 2, 28, 4294967295u, 4, TSheetSize::Gross, false,
+         TKeyPlace::Separate, ""},
+        {3, TTaskKind::Normalriss, 2, 12, 123456789u, 2, TSheetSize::Mittel, true,
+         TKeyPlace::Separate, ""},
+    };
+    for (const TSheetOptions& options : sheets) {
+        const std::string code = SheetCode(options, *options.Seed);
+        ASSERT_EQ(code.size(), 13u) << code;
+        std::string typed;
+        for (const char c : code) {
+            if (c != '-') {
+                typed += static_cast<char>(c == '0' ? 'o' : c == '1' ? 'l' : std::tolower(c));
+            }
+        }
+        for (const std::string& form : {code, typed}) {
+            const std::optional<TSheetOptions> read = ReadSheetCode(form);
+            ASSERT_TRUE(read.has_value()) << form;
+            EXPECT_TRUE(SameContent(*read, options)) << form;
+        }
+        const auto parsed = ParseCommandLine(
+            Args({"--blatt", code.c_str(), "--loesungen", "keine", "--ausgabe", "x.pdf"}));
+        ASSERT_TRUE(std::holds_alternative<TSheetOptions>(parsed));
+        EXPECT_TRUE(SameContent(std::get<TSheetOptions>(parsed), options));
+        EXPECT_EQ(std::get<TSheetOptions>(parsed).Key, TKeyPlace::None);
+    }
+}
+
+// Every single mistyped symbol is caught, and so is a code for bodies the level does not have.
+TEST(SheetCode, RefusesMistypedCodes) {
+    const std::string code = SheetCode(
+        {2, TTaskKind::Normalriss, 1, 6, 14u, 2, TSheetSize::Mittel, true, TKeyPlace::Separate, ""},
+        14u);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '-') {
+            continue;
+        }
+        for (const char other : std::string("0123456789ABCDEFGHJKMNPQRSTVWXYZ")) {
+            std::string typo = code;
+            typo[i] = other;
+            if (typo != code) {
+                EXPECT_FALSE(ReadSheetCode(typo).has_value()) << typo;
+            }
+        }
+    }
+    EXPECT_FALSE(ReadSheetCode(code.substr(1)).has_value());
+    EXPECT_FALSE(ReadSheetCode(code + "0").has_value());
+    // 20 bodies of Kubrix2's hard level, which has 8.
+    EXPECT_FALSE(ReadSheetCode(SheetCode({2, TTaskKind::Normalriss, 2, 20, 1u, 1,
+                                          TSheetSize::Mittel, true, TKeyPlace::Separate, ""},
+                                         1u))
+                     .has_value());
 }
 
 struct TLevel {
@@ -119,6 +211,8 @@ constexpr TLevel kLevels[] = {{1, 1, 23}, {1, 2, 28}, {2, 1, 15},
 TEST(Bodies, EveryLevelDrawsEachBodyOnceAndTheSeedRepeatsTheDraw) {
     for (const TLevel& level : kLevels) {
         EXPECT_EQ(BodyCount(level.Program, level.Difficulty), level.Bodies);
+        EXPECT_EQ(LevelBodies(level.Program, level.Difficulty).Bodies.size(),
+                  static_cast<std::size_t>(level.Bodies));
         TMersenneRandom random(7);
         std::vector<int> drawn = DrawBodies(level.Bodies, level.Bodies, random);
         TMersenneRandom again(7);
@@ -137,143 +231,232 @@ TEST(Bodies, EveryLevelDrawsEachBodyOnceAndTheSeedRepeatsTheDraw) {
     EXPECT_EQ(firsts.size(), 8u);
 }
 
-// Kubrix1, easy: body 23 shares its Aufriss with bodies 12 and 13 and its Grundriss with 14;
-// these are the Frontalrisse that look most like its own.
-TEST(Tasks, NearMissesShareTheBodysViews) {
-    const TSheetExercise normal = FindExercise(1, TTaskKind::Normalriss, 1);
-    for (std::uint32_t seed = 0; seed < 5; ++seed) {
-        TMersenneRandom random(seed);
-        std::vector<int> near = NearMisses(normal, 23, 3, random);
-        std::sort(near.begin(), near.end());
-        EXPECT_EQ(near, (std::vector<int>{12, 13, 14}));
-    }
-}
+struct TGroupCase {
+    std::string Name;
+    int Bodies;
+    int Count;
+    int Groups;
+    int MostUses; // how often a body may serve
+};
 
-TEST(Tasks, AFrontalrissTaskOffersTheBodysFrontalrissOnceAmongDifferentOnes) {
-    for (const TLevel& level : kLevels) {
-        const TSheetExercise exercise =
-            FindExercise(level.Program, TTaskKind::Frontalriss, level.Difficulty);
-        TMersenneRandom random(level.Program * 10u + static_cast<unsigned>(level.Difficulty));
-        const std::vector<TTask> tasks =
-            MakeTasks({level.Program, TTaskKind::Frontalriss, level.Difficulty, level.Bodies,
-                       std::nullopt, ""},
-                      random);
-        ASSERT_EQ(tasks.size(), static_cast<std::size_t>(level.Bodies));
-        std::set<int> rightPlaces;
-        for (const TTask& task : tasks) {
-            ASSERT_EQ(task.Choices.size(), static_cast<std::size_t>(kChoiceCount));
-            EXPECT_EQ(task.Choices.at(static_cast<std::size_t>(task.RightChoice - 1)),
-                      CandidatePanel(exercise, 0, task.Body));
-            EXPECT_EQ(task.Given, GivenPanel(exercise, task.Body));
-            std::set<TPictureRef> shown;
-            for (const TPanel& choice : task.Choices) {
-                shown.insert(choice.Pictures.back().Picture);
-            }
-            EXPECT_EQ(shown.size(), task.Choices.size());
-            rightPlaces.insert(task.RightChoice);
+class Groups : public testing::TestWithParam<TGroupCase> {};
+
+// Each group gets its count of different bodies; no body serves two groups while there are
+// enough, and otherwise none serves more often than it must.
+TEST_P(Groups, ShareBodiesOnlyWhenTheyMust) {
+    const TGroupCase& c = GetParam();
+    TMersenneRandom random(3);
+    const std::vector<std::vector<int>> groups = GroupBodies(c.Bodies, c.Count, c.Groups, random);
+    ASSERT_EQ(groups.size(), static_cast<std::size_t>(c.Groups));
+    std::map<int, int> uses;
+    for (const std::vector<int>& group : groups) {
+        EXPECT_EQ(std::set<int>(group.begin(), group.end()).size(),
+                  static_cast<std::size_t>(c.Count));
+        for (const int body : group) {
+            EXPECT_GE(body, 1);
+            EXPECT_LE(body, c.Bodies);
+            ++uses[body];
         }
-        EXPECT_GT(rightPlaces.size(), 1u) << "the right Frontalriss always in one place";
+    }
+    for (const auto& [body, count] : uses) {
+        EXPECT_LE(count, c.MostUses) << body;
     }
 }
 
-// Kubrix1's windows show pictures of the store over frames; the panel keeps their places and the
-// labels above and below, moved to start at the Aufriss label's corner (20, 25).
-TEST(Panels, GivenViewsOfKubrix1ComeWithTheirFrameAndLabels) {
-    const TPanel panel = GivenPanel(FindExercise(1, TTaskKind::Frontalriss, 1), 5);
-    EXPECT_EQ(panel.Size, (TSize{310, 360}));
-    EXPECT_EQ(panel.Pictures,
-              (std::vector<TPlacedPicture>{{{"TfrmKX1Fr", "Rahmen1"}, {10, 35}},
-                                           {{"TfrmBilder", "imgArL05"}, {98, 51}},
-                                           {{"TfrmBilder", "imgGrL05"}, {98, 196}}}));
-    ASSERT_EQ(panel.Labels.size(), 2u);
-    EXPECT_EQ(panel.Labels[0].Text, "Aufriss");
-    EXPECT_EQ(panel.Labels[0].Rect, (TRect{0, 0, 310, 20}));
-    EXPECT_EQ(panel.Labels[1].Text, "Grundriss");
-    EXPECT_FALSE(panel.GridOver.has_value());
-}
-
-// Kubrix3, hard: body 4 accepts Grundriss 2, Aufriss 3 and Kreuzriss 4; the empty frame is the
-// same frame with nothing on it and a grid.
-TEST(Panels, TheSolvedFrameShowsTheCandidatesTheTablesAccept) {
-    const TSheetExercise exercise = FindExercise(3, TTaskKind::Normalriss, 2);
-    const TPanel solved = SolvedSheetPanel(exercise, 4);
-    std::vector<std::string> names;
-    for (const TPlacedPicture& picture : solved.Pictures) {
-        EXPECT_EQ(picture.Picture.WindowClass, "TKX3GS");
-        names.push_back(picture.Picture.Name);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"Leer", "BR02G", "BR03A", "BR04K"}));
-    EXPECT_FALSE(solved.GridOver.has_value());
-    const TPanel empty = EmptySheetPanel(exercise);
-    ASSERT_EQ(empty.Pictures.size(), 1u);
-    EXPECT_EQ(empty.Pictures[0], solved.Pictures[0]);
-    EXPECT_EQ(empty.Size, solved.Size);
-    EXPECT_EQ(empty.Labels, solved.Labels);
-    EXPECT_EQ(empty.GridOver, std::optional<std::size_t>(0));
-    EXPECT_EQ(empty.Labels.size(), 3u);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, Groups,
+                         testing::Values(TGroupCase{"enough for all", 23, 5, 4, 1},
+                                         TGroupCase{"exactly enough", 8, 4, 2, 1},
+                                         TGroupCase{"too few", 8, 6, 3, 3},
+                                         TGroupCase{"all bodies twice", 8, 8, 2, 2}),
+                         [](const auto& info) { return test::CaseName(info.param.Name); });
 
 bool Overlap(const TPlacedPanel& a, const TPlacedPanel& b) {
-    const auto right = [](const TPlacedPanel& p) {
-        return p.Left + p.Panel.Size.Width * p.MmPerPixel;
-    };
-    const auto bottom = [](const TPlacedPanel& p) {
-        return p.Top + p.Panel.Size.Height * p.MmPerPixel;
-    };
+    const auto right = [](const TPlacedPanel& p) { return p.Left + p.Panel.Width * p.EdgeMm; };
+    const auto bottom = [](const TPlacedPanel& p) { return p.Top + p.Panel.Height * p.EdgeMm; };
     return a.Left < right(b) && b.Left < right(a) && a.Top < bottom(b) && b.Top < bottom(a);
 }
 
-// Every sheet, as long as it gets: panels on the paper inside the margins, none over another,
-// every task once on the task pages and once on the answer pages, which start with "Lösungen".
-TEST(Sheet, EveryPanelLiesOnItsPageAndEveryTaskHasItsAnswer) {
+std::vector<std::string> Texts(const TPage& page) {
+    std::vector<std::string> texts;
+    for (const TSheetText& text : page.Texts) {
+        texts.push_back(text.Text);
+    }
+    return texts;
+}
+
+// Every body of the level on one sheet (a group's), seed 1.
+TSheetOptions AllBodies(const TLevel& level, TTaskKind task, int groups, TSheetSize size) {
+    return {level.Program,       task, level.Difficulty, level.Bodies, 1u, groups, size, true,
+            TKeyPlace::Separate, ""};
+}
+
+constexpr TTaskKind kTasks[] = {TTaskKind::Frontalriss, TTaskKind::Normalriss,
+                                TTaskKind::FrontalrissZeichnen};
+
+// Copies of the task every task of these options is as large as, numbered 1 .. count.
+std::vector<TTask> ShapeTasks(const TSheetOptions& options, int count) {
+    std::vector<TTask> tasks(static_cast<std::size_t>(count), ShapeTask(options));
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        tasks[i].Number = static_cast<int>(i) + 1;
+    }
+    return tasks;
+}
+
+int TaskNumbers(const TPage& page) {
+    return static_cast<int>(
+        std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) {
+            return t.Style == TTextStyle::Number && t.Text.back() == '.';
+        }));
+}
+
+// Sheets of every level and task, as long as they get, in two groups: panels on the paper inside
+// the margins, none over another, every task once on its group's pages and once on its key; a
+// drawing task's answer where the pupil draws it, on the same grid.
+TEST(Sheet, EveryPanelLiesOnItsPageAndEveryTaskHasItsAnswerInPlace) {
     for (const TLevel& level : kLevels) {
-        for (const TTaskKind task : {TTaskKind::Frontalriss, TTaskKind::Normalriss}) {
-            const TSheet sheet = PlanSheet(
-                {level.Program, task, level.Difficulty, level.Bodies, 1u, ""}, 1u, "01.02.2025");
+        for (const TTaskKind task : kTasks) {
+            const TSheetOptions options = AllBodies(level, task, 2, TSheetSize::Mittel);
+            const TSheet sheet =
+                LaySheet(options, 1u, "01.02.2025",
+                         {ShapeTasks(options, level.Bodies), ShapeTasks(options, level.Bodies)});
             SCOPED_TRACE(sheet.Title + " " + std::to_string(level.Program) + "/" +
                          std::to_string(level.Difficulty));
-            ASSERT_LT(sheet.FirstAnswerPage, sheet.Pages.size());
-            EXPECT_EQ(sheet.Pages[sheet.FirstAnswerPage].Texts.front().Text, "Lösungen");
-            std::vector<int> numbers(2, 0);
-            for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
-                const TPage& page = sheet.Pages[p];
-                EXPECT_FALSE(page.Panels.empty() && page.Texts.size() <= 2) << "empty page " << p;
-                for (std::size_t i = 0; i < page.Panels.size(); ++i) {
-                    const TPlacedPanel& panel = page.Panels[i];
-                    EXPECT_GE(panel.Left, 15.0);
-                    EXPECT_GE(panel.Top, 12.0);
-                    EXPECT_LE(panel.Left + panel.Panel.Size.Width * panel.MmPerPixel, 195.0);
-                    EXPECT_LE(panel.Top + panel.Panel.Size.Height * panel.MmPerPixel, 280.0);
-                    for (std::size_t j = 0; j < i; ++j) {
-                        EXPECT_FALSE(Overlap(panel, page.Panels[j])) << "page " << p;
+            ASSERT_EQ(sheet.Groups.size(), 2u);
+            EXPECT_EQ(sheet.EdgeMm, EdgesMm(options)[1]);
+            for (const TGroupSheet& group : sheet.Groups) {
+                int numbers = 0;
+                for (const std::vector<TPage>* pages : {&group.Pages, &group.KeyPages}) {
+                    for (std::size_t p = 0; p < pages->size(); ++p) {
+                        const TPage& page = (*pages)[p];
+                        for (std::size_t i = 0; i < page.Panels.size(); ++i) {
+                            const TPlacedPanel& panel = page.Panels[i];
+                            EXPECT_EQ(panel.EdgeMm, sheet.EdgeMm);
+                            EXPECT_GE(panel.Left, 15.0);
+                            EXPECT_GE(panel.Top, 12.0);
+                            EXPECT_LE(panel.Left + panel.Panel.Width * panel.EdgeMm, 195.0);
+                            EXPECT_LE(panel.Top + panel.Panel.Height * panel.EdgeMm, 280.0);
+                            for (std::size_t j = 0; j < i; ++j) {
+                                EXPECT_FALSE(Overlap(panel, page.Panels[j])) << "page " << p;
+                            }
+                        }
+                        numbers += TaskNumbers(page);
                     }
                 }
-                for (const TSheetText& text : page.Texts) {
-                    if (text.Style == TTextStyle::Number && text.Text.back() == '.') {
-                        ++numbers[p < sheet.FirstAnswerPage ? 0 : 1];
+                EXPECT_EQ(numbers, 2 * level.Bodies);
+                if (task == TTaskKind::Frontalriss) {
+                    continue;
+                }
+                ASSERT_EQ(group.KeyPages.size(), group.Pages.size());
+                for (std::size_t p = 0; p < group.Pages.size(); ++p) {
+                    const std::vector<TPlacedPanel>& work = group.Pages[p].Panels;
+                    const std::vector<TPlacedPanel>& key = group.KeyPages[p].Panels;
+                    ASSERT_EQ(work.size(), key.size());
+                    for (std::size_t i = 0; i < work.size(); ++i) {
+                        EXPECT_EQ(work[i].Left, key[i].Left);
+                        EXPECT_EQ(work[i].Top, key[i].Top);
+                        EXPECT_EQ(work[i].Panel.Width, key[i].Panel.Width);
+                        EXPECT_EQ(work[i].Panel.Height, key[i].Panel.Height);
                     }
                 }
             }
-            EXPECT_EQ(numbers, (std::vector<int>{level.Bodies, level.Bodies}));
         }
     }
 }
 
-TEST(Sheet, TheHeaderAsksForNameAndClassAndTheFooterCarriesTheSeed) {
-    const TSheet sheet =
-        PlanSheet({3, TTaskKind::Normalriss, 1, 2, std::nullopt, ""}, 99u, "01.02.2025");
-    std::vector<std::string> first;
-    for (const TSheetText& text : sheet.Pages.front().Texts) {
-        first.push_back(text.Text);
+// Two groups of one sheet: other bodies, each key with its own group's answers.
+TEST(Sheet, EachGroupHasItsBodiesAndItsKey) {
+    const TSheetOptions options{2,    TTaskKind::Frontalriss, 1, 4, 8u, 2, TSheetSize::Mittel,
+                                true, TKeyPlace::Separate,    ""};
+    const TSheet sheet = PlanSheet(options, 8u, "");
+    ASSERT_EQ(sheet.Groups.size(), 2u);
+    std::set<int> bodies;
+    for (const TGroupSheet& group : sheet.Groups) {
+        EXPECT_EQ(group.Tasks.size(), 4u);
+        std::string key;
+        for (const TSheetText& text : group.KeyPages.front().Texts) {
+            key += text.Text + "|";
+        }
+        for (const TTask& task : group.Tasks) {
+            bodies.insert(task.Body);
+            EXPECT_NE(key.find(std::to_string(task.Number) + ".|Nummer " +
+                               std::to_string(task.RightChoice) + "|"),
+                      std::string::npos)
+                << group.Group << " " << task.Number;
+        }
     }
-    for (const char* wanted :
-         {"Arbeitsblatt: Grund- und Aufriss zeichnen", "Name", "Klasse",
-          "Kubrix 3  \u00B7  Schwierigkeit 1  \u00B7  01.02.2025",
-          "Zeichne zu jedem Frontalriss den Aufriss und den Grundriss in den Rahmen daneben.",
-          "Kubrix-Arbeitsblatt  \u00B7  Seed 99", "Seite 1 von 2"}) {
+    EXPECT_EQ(bodies.size(), 8u);
+}
+
+// The header asks for name, class and points and says the scale; the key names the sheet; each
+// part counts its own pages.
+TEST(Sheet, HeadersNameTheSheetAndCountTheirOwnPages) {
+    const TSheetOptions options{3,    TTaskKind::Normalriss, 1, 4, 99u, 2, TSheetSize::Mittel,
+                                true, TKeyPlace::Separate,   ""};
+    const TSheet sheet = PlanSheet(options, 99u, "01.02.2025");
+    const std::string edge = std::to_string(sheet.EdgeMm);
+    const TGroupSheet& b = sheet.Groups.at(1);
+    const std::vector<std::string> first = Texts(b.Pages.front());
+    const std::vector<std::string> key = Texts(b.KeyPages.front());
+    const std::string line =
+        "Kubrix 3  \u00B7  Schwierigkeit 1  \u00B7  Gruppe B  \u00B7  Würfelkante " + edge +
+        " mm  \u00B7  01.02.2025";
+    for (const std::string& wanted :
+         {std::string("Arbeitsblatt: Grund- und Aufriss zeichnen"), std::string("Name"),
+          std::string("Klasse"), std::string("Punkte"), std::string("/ 8"), line,
+          std::string("Zeichne zu jedem Frontalriss den Aufriss und den Grundriss in den Rahmen "
+                      "daneben, eine Würfelkante je Kästchen. Zeichne unsichtbare Kanten "
+                      "strichliert."),
+          "Kubrix-Arbeitsblatt  \u00B7  Blatt-Code " + sheet.Code,
+          "Gruppe B  \u00B7  Seite 1 von " + std::to_string(b.Pages.size())}) {
         EXPECT_NE(std::find(first.begin(), first.end(), wanted), first.end()) << wanted;
     }
-    EXPECT_EQ(sheet.Pages.front().WritingLines.size(), 2u);
+    for (const std::string& wanted :
+         {std::string("Lösungen: Grund- und Aufriss zeichnen"), line,
+          "Blatt-Code " + sheet.Code + ": kubrix-arbeitsblatt --blatt " + sheet.Code +
+              " macht das Blatt noch einmal.",
+          "Lösungen  \u00B7  Gruppe B  \u00B7  Seite 1 von " + std::to_string(b.KeyPages.size())}) {
+        EXPECT_NE(std::find(key.begin(), key.end(), wanted), key.end()) << wanted;
+    }
+    EXPECT_EQ(b.Pages.front().WritingLines.size(), 3u);
+
+    TSheetOptions unscored = options;
+    unscored.Points = false;
+    unscored.Groups = 1;
+    const TSheet plain = PlanSheet(unscored, 99u, "01.02.2025");
+    const std::vector<std::string> texts = Texts(plain.Groups.front().Pages.front());
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("P") != std::string::npos; }),
+              0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Seite 1 von " + std::to_string(plain.Groups[0].Pages.size())),
+              texts.end());
+}
+
+// The sizes a teacher chooses from: never smaller for a larger size, and at each size a full page
+// holds as many tasks as it promises (unless the smallest cube edge is reached).
+TEST(Sheet, EachSizeFitsItsTasksOnAPage) {
+    constexpr std::pair<TSheetSize, int> kPromises[] = {
+        {TSheetSize::Klein, 4}, {TSheetSize::Mittel, 3}, {TSheetSize::Gross, 2}};
+    for (const TLevel& level : kLevels) {
+        for (const TTaskKind task : kTasks) {
+            TSheetOptions options = AllBodies(level, task, 1, TSheetSize::Klein);
+            const std::array<int, 3> edges = EdgesMm(options);
+            SCOPED_TRACE(TaskName(task) + " " + std::to_string(level.Program) + "/" +
+                         std::to_string(level.Difficulty));
+            EXPECT_LE(edges[0], edges[1]);
+            EXPECT_LE(edges[1], edges[2]);
+            EXPECT_GE(edges[0], 3);
+            EXPECT_LE(edges[2], 8);
+            for (const auto& [size, promised] : kPromises) {
+                options.Size = size;
+                const TSheet sheet = LaySheet(options, 1u, "", {ShapeTasks(options, level.Bodies)});
+                const std::vector<TPage>& pages = sheet.Groups.front().Pages;
+                if (sheet.EdgeMm > 3 && pages.size() > 2) {
+                    EXPECT_GE(TaskNumbers(pages[1]), promised) << SizeName(size);
+                }
+            }
+        }
+    }
 }
 
 struct TFlowCase {
@@ -311,31 +494,5 @@ TEST_P(Flows, PlaceTheBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Flows, testing::ValuesIn(FlowCases()),
                          [](const auto& info) { return test::CaseName(info.param.Name); });
-
-// The cross frame's axes lie on row 174 and column 145: the grid runs through their centres and
-// stays clear of the border; the axis frame has no vertical axis, so its grid is centred across.
-TEST(Grid, RunsThroughTheFramesAxes) {
-    const std::vector<TGridLine> cross =
-        GridLines(drawing::CrossFrame().Drawing(), {290, 290}, 20.0);
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (const TGridLine& line : cross) {
-        (line.X1 == line.X2 ? xs : ys).push_back(line.X1 == line.X2 ? line.X1 : line.Y1);
-        EXPECT_GE(std::min(line.X1, line.Y1), 1.0);
-        EXPECT_LE(std::max(line.X2, line.Y2), 289.0);
-    }
-    // 5.5 and 285.5 would lie closer to the border than a quarter of a square.
-    EXPECT_EQ(xs.front(), 25.5);
-    EXPECT_EQ(xs.back(), 265.5);
-    EXPECT_NE(std::find(xs.begin(), xs.end(), 145.5), xs.end());
-    EXPECT_EQ(xs.size(), 13u);
-    EXPECT_NE(std::find(ys.begin(), ys.end(), 174.5), ys.end());
-    EXPECT_EQ(ys.front(), 14.5);
-    EXPECT_EQ(ys.back(), 274.5);
-
-    const std::vector<TGridLine> axis = GridLines(drawing::AxisFrame().Drawing(), {290, 290}, 20.0);
-    EXPECT_NE(std::find(axis.begin(), axis.end(), TGridLine{145.0, 1.0, 145.0, 289.0}), axis.end());
-    EXPECT_NE(std::find(axis.begin(), axis.end(), TGridLine{1.0, 143.5, 289.0, 143.5}), axis.end());
-}
 
 } // namespace
