@@ -33,8 +33,8 @@ QStringList Lines(const QString& text) {
 
 TWine::TWine() {
     // An empty prefix is made on first use; wineboot runs alone so that no later program pays.
-    ready_ = prefix_.isValid() && Run({QStringLiteral("wineboot"), QStringLiteral("--init")},
-                                      180s) == 0;
+    ready_ =
+        prefix_.isValid() && Run({QStringLiteral("wineboot"), QStringLiteral("--init")}, 180s) == 0;
 }
 
 TWine::~TWine() {
@@ -98,15 +98,15 @@ QString TWine::WindowsPath(const QString& unixPath) {
 namespace x11 {
 
 QStringList WindowsNamed(const QString& pattern) {
-    return Lines(RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"),
-                                                     QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--name"), pattern}));
+    return Lines(RunTool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), pattern}));
 }
 
 QStringList WindowsOfClass(const QString& pattern) {
-    return Lines(RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"),
-                                                     QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--class"), pattern}));
+    return Lines(RunTool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--class"), pattern}));
 }
 
 std::optional<QString> WaitForWindowNamed(const QString& pattern,
@@ -137,9 +137,8 @@ bool WaitUntilGone(const QString& window, std::chrono::milliseconds timeout) {
 }
 
 QRect Geometry(const QString& window) {
-    const QString shell =
-        RunTool(QStringLiteral("xdotool"),
-                {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const QString shell = RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                              QStringLiteral("--shell"), window});
     const auto value = [&](const char* name) {
         return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name)))
             .match(shell)

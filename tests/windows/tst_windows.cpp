@@ -102,9 +102,9 @@ public:
         const QImage screen = x11::Grab(ClientOnScreen());
         std::vector<int> bodies;
         for (std::size_t b = 0; b < setup_.Given.size(); ++b) {
-            const bool all = std::all_of(
-                setup_.Given[b].begin(), setup_.Given[b].end(),
-                [&](const std::string& control) { return Shows(screen, control); });
+            const bool all =
+                std::all_of(setup_.Given[b].begin(), setup_.Given[b].end(),
+                            [&](const std::string& control) { return Shows(screen, control); });
             if (all) {
                 bodies.push_back(static_cast<int>(b) + 1);
             }
@@ -130,8 +130,8 @@ public:
             std::find_if(layout_.Arrows.begin(), layout_.Arrows.end(),
                          [&](const TArrowPlace& place) { return place.ButtonSuffix == suffix; });
         QVERIFY(arrow != layout_.Arrows.end());
-        x11::Click(client_ + arrow->Rechts + QPoint(kArrowButtonSize.width() / 2,
-                                                     kArrowButtonSize.height() / 2));
+        x11::Click(client_ + arrow->Rechts +
+                   QPoint(kArrowButtonSize.width() / 2, kArrowButtonSize.height() / 2));
     }
     void ClickOk() const { x11::Click(client_ + Centre(program_.Look.OkButton)); }
     void ClickNeu() const { x11::Click(client_ + Centre(program_.Look.NeuButton)); }
@@ -140,9 +140,8 @@ private:
     static QPoint ToQt(TPoint point) { return {point.X, point.Y}; }
 
     bool Shows(const QImage& screen, const std::string& control) const {
-        const auto place =
-            std::find_if(window_.Pictures.begin(), window_.Pictures.end(),
-                         [&](const TPicturePlace& p) { return p.Name == control; });
+        const auto place = std::find_if(window_.Pictures.begin(), window_.Pictures.end(),
+                                        [&](const TPicturePlace& p) { return p.Name == control; });
         const QImage* image = pictures_.Find(pictureOf_.at(control));
         return place != window_.Pictures.end() && image != nullptr &&
                ShowsExactly(screen, ToQt(place->TopLeft), *image);
@@ -203,15 +202,16 @@ void TestWindowsPrograms::initTestCase() {
 void TestWindowsPrograms::installsSilently() {
     QCOMPARE(wine_->Run({installer_, QStringLiteral("/S")}, 120s), 0);
 
-    for (const QString& program : {QStringLiteral("kubrix1"), QStringLiteral("kubrix2"),
-                                   QStringLiteral("kubrix3"),
-                                   QStringLiteral("kubrix-arbeitsblatt")}) {
+    for (const QString& program :
+         {QStringLiteral("kubrix1"), QStringLiteral("kubrix2"), QStringLiteral("kubrix3"),
+          QStringLiteral("kubrix-arbeitsblatt")}) {
         QVERIFY2(QFile::exists(wine_->DriveC(kInstallFolder + QLatin1Char('/') + program +
                                              QStringLiteral(".exe"))),
                  qPrintable(program));
     }
     for (const QString& licence :
-         {QStringLiteral("Lizenzen/Kubrix/COPYING.txt"), QStringLiteral("Lizenzen/qt6-base/copyright"),
+         {QStringLiteral("Lizenzen/Kubrix/COPYING.txt"),
+          QStringLiteral("Lizenzen/qt6-base/copyright"),
           QStringLiteral("Lizenzen/libjpeg-turbo/LICENSE.md"), QStringLiteral("Quellen.txt")}) {
         QVERIFY2(QFile::exists(wine_->DriveC(kInstallFolder + QLatin1Char('/') + licence)),
                  qPrintable(licence));
@@ -257,9 +257,8 @@ QString TestWindowsPrograms::StartFromMenuEntry(const QString& program) {
     return {};
 }
 
-std::optional<TExerciseOnScreen> TestWindowsPrograms::OpenExercise(int program,
-                                                                   const QString& menuWindow,
-                                                                   TMenuEntry entry) {
+std::optional<TExerciseOnScreen>
+TestWindowsPrograms::OpenExercise(int program, const QString& menuWindow, TMenuEntry entry) {
     const TProgramDescription& description = DescriptionOf(program);
     const TMenuTarget target = description.Menu[static_cast<std::size_t>(entry)];
     const TExerciseWindowDescription& window = description.Windows[target.Window];
@@ -268,8 +267,8 @@ std::optional<TExerciseOnScreen> TestWindowsPrograms::OpenExercise(int program,
     const bool first = entry == TMenuEntry::Frontalriss1 || entry == TMenuEntry::Normalriss1;
     x11::Keys(menuWindow, {frontal ? QStringLiteral("alt+f") : QStringLiteral("alt+n"),
                            first ? QStringLiteral("1") : QStringLiteral("2")});
-    const auto id = x11::WaitForWindowNamed(
-        Exactly(QString::fromStdString(setup.Config.Caption)), 20s);
+    const auto id =
+        x11::WaitForWindowNamed(Exactly(QString::fromStdString(setup.Config.Caption)), 20s);
     if (!id) {
         return std::nullopt;
     }
@@ -279,8 +278,7 @@ std::optional<TExerciseOnScreen> TestWindowsPrograms::OpenExercise(int program,
                                             *id);
 }
 
-QString TestWindowsPrograms::AnswerVerdict(const TExerciseOnScreen& exercise,
-                                           const QString& shot) {
+QString TestWindowsPrograms::AnswerVerdict(const TExerciseOnScreen& exercise, const QString& shot) {
     exercise.ClickOk();
     const auto box = x11::WaitForWindowNamed(QStringLiteral("^(Information|Fehler)$"), 20s);
     if (!box) {
@@ -336,9 +334,8 @@ void TestWindowsPrograms::Drive(TExerciseOnScreen& exercise, const QString& shot
              QStringLiteral("Information"));
 
     exercise.ClickNeu();
-    QTRY_VERIFY_WITH_TIMEOUT((bodies = exercise.BodiesShown()).size() == 1 &&
-                                 bodies.front() != body,
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (bodies = exercise.BodiesShown()).size() == 1 && bodies.front() != body, 5000);
 
     x11::Keys(exercise.Id(), {QStringLiteral("alt+s")});
     const auto evaluation = x11::WaitForWindowNamed(QStringLiteral("^Auswertung$"), 20s);
@@ -402,7 +399,8 @@ std::vector<std::pair<int, QByteArray>> JpegSegments(const QByteArray& file) {
     std::vector<std::pair<int, QByteArray>> segments;
     for (qsizetype at = 2; at + 4 <= file.size() && static_cast<uchar>(file[at]) == 0xFF;) {
         const int marker = static_cast<uchar>(file[at + 1]);
-        const int length = (static_cast<uchar>(file[at + 2]) << 8) | static_cast<uchar>(file[at + 3]);
+        const int length =
+            (static_cast<uchar>(file[at + 2]) << 8) | static_cast<uchar>(file[at + 3]);
         segments.emplace_back(marker, file.mid(at + 4, length - 2));
         if (marker == 0xDA) {
             break;
@@ -475,11 +473,14 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
 
     const QImage picture = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!picture.isNull());
-    const int height = ((static_cast<uchar>(frame->second[1]) << 8) | static_cast<uchar>(frame->second[2]));
-    const int width = ((static_cast<uchar>(frame->second[3]) << 8) | static_cast<uchar>(frame->second[4]));
+    const int height =
+        ((static_cast<uchar>(frame->second[1]) << 8) | static_cast<uchar>(frame->second[2]));
+    const int width =
+        ((static_cast<uchar>(frame->second[3]) << 8) | static_cast<uchar>(frame->second[4]));
     QCOMPARE(picture.size(), QSize(width, height));
     // The client area lies at the bottom, between equal side borders.
-    const QPoint at((width - client.width()) / 2, height - (width - client.width()) / 2 - client.height());
+    const QPoint at((width - client.width()) / 2,
+                    height - (width - client.width()) / 2 - client.height());
     QVERIFY2(at.x() >= 0 && at.y() > 0,
              qPrintable(QStringLiteral("%1 x %2 holds no window").arg(width).arg(height)));
     const double difference = MeanDifference(picture, client, at);
@@ -497,11 +498,11 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
 void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
     using namespace kubrix::worksheet::test;
     QTemporaryDir folder;
-    const QStringList options = {QStringLiteral("--programm"), QStringLiteral("2"),
-                                 QStringLiteral("--aufgabe"), QStringLiteral("normalriss"),
+    const QStringList options = {QStringLiteral("--programm"),      QStringLiteral("2"),
+                                 QStringLiteral("--aufgabe"),       QStringLiteral("normalriss"),
                                  QStringLiteral("--schwierigkeit"), QStringLiteral("1"),
-                                 QStringLiteral("--anzahl"), QStringLiteral("4"),
-                                 QStringLiteral("--seed"), QStringLiteral("14"),
+                                 QStringLiteral("--anzahl"),        QStringLiteral("4"),
+                                 QStringLiteral("--seed"),          QStringLiteral("14"),
                                  QStringLiteral("--ausgabe")};
     const QString linux = folder.filePath(QStringLiteral("linux.pdf"));
     QCOMPARE(RunSheetMaker(options + QStringList{linux}).Status, 0);
@@ -513,8 +514,8 @@ void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
                         120s, {QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(kFixedEpoch)}),
              0);
 
-    const std::vector<QImage> expected = RenderPages(linux, folder.filePath(QStringLiteral("l")));
-    const std::vector<QImage> actual = RenderPages(windows, folder.filePath(QStringLiteral("w")));
+    const std::vector<QImage> expected = RenderPages(linux, 8);
+    const std::vector<QImage> actual = RenderPages(windows, 8);
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(!expected.empty());
     for (std::size_t page = 0; page < expected.size(); ++page) {

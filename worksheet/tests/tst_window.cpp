@@ -6,9 +6,12 @@
 #include "worksheet/tests/SheetTools.h"
 #include "worksheet/window/WorksheetWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -16,6 +19,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kubrix;
 using namespace kubrix::worksheet;
@@ -200,6 +204,23 @@ private slots:
         f.Click("btnDrucken");
         QCOMPARE(f.Errors.size(), 1);
         QVERIFY(PageText(printed, 1).contains(QStringLiteral("Klasse")));
+    }
+
+    // The window's own save dialog: a name typed without ".pdf" gets it, the key is named after it.
+    void savedFilesEndInPdf() {
+        QTemporaryDir dir;
+        TWindowFixture f;
+        f.Choose(2, 1, 1, 2, QStringLiteral("5"));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->selectFile(dir.filePath(QStringLiteral("blatt")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f.Click("btnSpeichern");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("blatt-loesungen.pdf"), QStringLiteral("blatt.pdf")}));
+        QVERIFY(f.Errors.isEmpty());
     }
 
     // A sheet code typed in sets every choice it holds and shows that sheet.

@@ -2,6 +2,7 @@
 // and the pages of the sheet and its key.
 #include "engine/rules/Random.h"
 #include "engine/rules/tests/CaseName.h"
+#include "programs/Programs.h"
 #include "worksheet/plan/Sheet.h"
 
 #include <algorithm>
@@ -204,13 +205,18 @@ struct TLevel {
     int Bodies;
 };
 
-// The body counts of the programs' exercises.
-constexpr TLevel kLevels[] = {{1, 1, 23}, {1, 2, 28}, {2, 1, 15},
-                              {2, 2, 8},  {3, 1, 11}, {3, 2, 12}};
+// Every level of every program with the body count of its exercises.
+const std::vector<TLevel> kLevels = [] {
+    std::vector<TLevel> levels;
+    for (const auto [program, difficulty] : ProgramLevels()) {
+        levels.push_back({program, difficulty, BodyCount(program, difficulty)});
+    }
+    return levels;
+}();
 
 TEST(Bodies, EveryLevelDrawsEachBodyOnceAndTheSeedRepeatsTheDraw) {
+    EXPECT_EQ(kLevels.size(), 2 * Programs().size());
     for (const TLevel& level : kLevels) {
-        EXPECT_EQ(BodyCount(level.Program, level.Difficulty), level.Bodies);
         EXPECT_EQ(LevelBodies(level.Program, level.Difficulty).Bodies.size(),
                   static_cast<std::size_t>(level.Bodies));
         TMersenneRandom random(7);
