@@ -2,6 +2,8 @@
 // memory until then, beside the same for a minimal Qt Widgets window (the reference) and for the
 // same window with one line of text, which loads the fonts every program needs; the probes are
 // started alternately in the same run. Start it on the display to measure (scripts/on-desktop).
+#include "StartupProbes.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -55,22 +57,24 @@ int main(int argc, char** argv) {
     if (!environment.contains("DISPLAY") && !environment.contains("QT_QPA_PLATFORM")) {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    const struct {
-        const char* Probe;
+    struct TProbe {
+        std::string Name;
+        const char* Path;
         QStringList Arguments;
-    } probes[] = {{MINIMAL_PROBE, {}},
-                  {MINIMAL_PROBE, {QStringLiteral("text")}},
-                  {KUBRIX1_PROBE, {}},
-                  {KUBRIX2_PROBE, {}},
-                  {KUBRIX3_PROBE, {}}};
-    constexpr int kProbes = 5;
-    std::vector<double> times[kProbes];
-    std::vector<double> peaks[kProbes];
+    };
+    std::vector<TProbe> probes{{"minimal Qt window", MINIMAL_PROBE, {}},
+                               {"with a line of text", MINIMAL_PROBE, {QStringLiteral("text")}}};
+    for (const TProgramProbe& program : kProgramProbes) {
+        probes.push_back({program.Name, program.Path, {}});
+    }
+    const std::size_t count = probes.size();
+    std::vector<std::vector<double>> times(count);
+    std::vector<std::vector<double>> peaks(count);
     for (int run = 0; run < kRuns; ++run) {
-        for (int p = 0; p < kProbes; ++p) {
-            const TStart start = StartOnce(probes[p].Probe, probes[p].Arguments, environment);
+        for (std::size_t p = 0; p < count; ++p) {
+            const TStart start = StartOnce(probes[p].Path, probes[p].Arguments, environment);
             if (start.Milliseconds < 0) {
-                std::fprintf(stderr, "%s never showed its window\n", probes[p].Probe);
+                std::fprintf(stderr, "%s never showed its window\n", probes[p].Path);
                 return 1;
             }
             times[p].push_back(start.Milliseconds);
@@ -81,15 +85,13 @@ int main(int argc, char** argv) {
                 qPrintable(environment.value("QT_QPA_PLATFORM", "xcb")), kRuns);
     const double minimalMs = Median(times[0]);
     const double minimalMiB = Median(peaks[0]);
-    std::printf("  minimal Qt window:  %7.1f ms  %6.1f MiB peak (reference)\n", minimalMs,
-                minimalMiB);
-    for (int p = 1; p < kProbes; ++p) {
+    std::printf("  %-19s %7.1f ms  %6.1f MiB peak (reference)\n", (probes[0].Name + ":").c_str(),
+                minimalMs, minimalMiB);
+    for (std::size_t p = 1; p < count; ++p) {
         const double ms = Median(times[p]);
         const double mib = Median(peaks[p]);
-        const std::string name =
-            p == 1 ? "with a line of text" : "Kubrix" + std::to_string(p - 1) + " menu";
-        std::printf("  %-19s %7.1f ms  %6.1f MiB peak   %.2fx, %+.1f MiB\n", name.c_str(), ms, mib,
-                    ms / minimalMs, mib - minimalMiB);
+        std::printf("  %-19s %7.1f ms  %6.1f MiB peak   %.2fx, %+.1f MiB\n", probes[p].Name.c_str(),
+                    ms, mib, ms / minimalMs, mib - minimalMiB);
     }
     return 0;
 }

@@ -52,14 +52,14 @@ bool IsWholePdf(const QByteArray& pdf) {
 // its own, which must hold a whole PDF; that then goes beside the target under a temporary name
 // and replaces the target only once written (WriteFileSafely). A failure anywhere leaves an
 // earlier file as it was, and the printer ready for the next print.
-QString PrintIntoFile(const QImage& image, QPrinter& printer) {
+QString PrintIntoFile(QPrinter& printer, const std::function<bool()>& print) {
     const QString target = printer.outputFileName();
     QTemporaryFile scratch;
     QByteArray pdf;
     if (scratch.open()) {
         scratch.close();
         printer.setOutputFileName(scratch.fileName());
-        const bool printed = PrintPage(image, printer);
+        const bool printed = print();
         printer.setOutputFileName(target);
         if (printed && scratch.open()) {
             pdf = scratch.readAll();
@@ -101,14 +101,18 @@ void DrawPrintPage(QPainter& painter, const QImage& image, QSize printable) {
     painter.drawImage(QRect(QPoint(0, 0), PrintFit(image.size(), printable)), image);
 }
 
-QString PrintImage(const QImage& image, QPrinter& printer) {
+QString PrintDocument(QPrinter& printer, const std::function<bool()>& print,
+                      const QString& printerError) {
     if (!printer.outputFileName().isEmpty()) {
-        return PrintIntoFile(image, printer);
+        return PrintIntoFile(printer, print);
     }
-    if (!PrintPage(image, printer)) {
-        return QStringLiteral("Fehler beim Drucken auf %1").arg(printer.printerName());
-    }
-    return {};
+    return print() ? QString() : printerError;
+}
+
+QString PrintImage(const QImage& image, QPrinter& printer) {
+    return PrintDocument(
+        printer, [&] { return PrintPage(image, printer); },
+        QStringLiteral("Fehler beim Drucken auf %1").arg(printer.printerName()));
 }
 
 } // namespace kubrix

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -22,9 +23,14 @@ QImage RenderClientArea(QWidget& clientArea);
 // top-left corner of the printable area.
 void DrawPrintPage(QPainter& painter, const QImage& image, QSize printable);
 
-// Prints the image on one page of the printer; returns an error text or an empty string. Into a
-// file (the print dialog's PDF printer) it prints as safely as a picture is saved: an earlier
-// file is replaced only by a whole new one.
+// Prints through `print`, which draws onto the printer and says whether that went well; returns
+// an error text or an empty string. Into a file (the print dialog's PDF printer) it prints as
+// safely as a picture is saved: an earlier file is replaced only by a whole new one, and the
+// error names the file. On a printer the error is `printerError`.
+QString PrintDocument(QPrinter& printer, const std::function<bool()>& print,
+                      const QString& printerError);
+
+// Prints the image on one page of the printer, through PrintDocument.
 QString PrintImage(const QImage& image, QPrinter& printer);
 
 } // namespace kubrix

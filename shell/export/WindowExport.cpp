@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace kubrix {
 
@@ -67,7 +69,8 @@ QPixmap GrabFromScreen(QScreen& screen, const QRect& rect) {
 }
 
 // A frame and title bar as the style draws them for a window inside another (title, icon and
-// the title bar's buttons), in the window manager's frame size.
+// the title bar's buttons), in the window manager's frame size; the title's letters fit its
+// height.
 void DrawFrame(QPainter& painter, const QWidget& window, QSize outer, const QMargins& frame) {
     painter.fillRect(QRect(QPoint(0, 0), outer), window.palette().color(QPalette::Mid));
     QStyleOptionTitleBar bar;
@@ -79,6 +82,9 @@ void DrawFrame(QPainter& painter, const QWidget& window, QSize outer, const QMar
     bar.titleBarState = window.windowState();
     bar.subControls = QStyle::SC_All;
     bar.state |= QStyle::State_Active;
+    QFont title = window.font();
+    title.setPixelSize(std::max(1, frame.top() * 2 / 3));
+    painter.setFont(title);
     window.style()->drawComplexControl(QStyle::CC_TitleBar, &bar, &painter, &window);
 }
 
@@ -168,17 +174,28 @@ void TWindowExport::Save() {
 }
 
 QImage CaptureWindow(QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    QImage picture(frame.size(), QImage::Format_RGB32);
+    // The native window's geometry as the window system last reported it: the widget's own frame
+    // can still be the one of the window manager's first, half-made frame.
+    const QWindow* native = window.windowHandle();
+    const QRect frame = native != nullptr ? native->frameGeometry() : window.frameGeometry();
+    const QRect inner = native != nullptr ? native->geometry() : window.geometry();
+    // At the screen's device pixels, as the screen shows the window at any display scale.
+    const qreal ratio = window.devicePixelRatioF();
+    QImage picture((QSizeF(frame.size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     if (!window.screen()->geometry().contains(frame)) {
         // Part of it lies off the screen, where no pixels can be taken: the whole window is
         // drawn from its widgets, inside a frame and title bar drawn by the style.
-        DrawFrame(painter, window, frame.size(),
+        // The frame in device pixels: the window manager does not scale it with the display.
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        DrawFrame(painter, window, picture.size(),
                   QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom()) *
+                      ratio);
+        painter.restore();
         window.render(&painter, inner.topLeft() - frame.topLeft());
         return picture;
     }

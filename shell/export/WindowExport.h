@@ -49,9 +49,9 @@ private:
     TFileWriter writer_ = WriteAll;
 };
 
-// The whole window, frame, title bar and menu bar included, at its outer size: as shown on the
-// screen, or, where part of it lies off the screen, drawn from its widgets inside a frame and
-// title bar drawn by the style.
+// The whole window, frame, title bar and menu bar included, at its outer size in the screen's
+// device pixels: as shown on the screen, or, where part of it lies off the screen, drawn from its
+// widgets inside a frame and title bar drawn by the style.
 QImage CaptureWindow(QWidget& window);
 
 // The folder save dialogs start in: the working directory until the first confirmed save

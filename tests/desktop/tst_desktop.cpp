@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <set>
+#include <cstdlib>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -28,11 +28,12 @@ using namespace kubrix::test;
 
 namespace {
 
-// What an X tool prints, or an empty string when it fails.
+// What an X tool prints, or an empty string when it fails. A minute's patience: on a busy
+// machine a program's window can take more than ten seconds to show.
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -69,15 +70,20 @@ void PressAltF4(const QWidget& window) {
 }
 
 // Counts the evaluation's animation runs (a run starts with Richtig at 0) and lets each step
-// take a few real milliseconds, so the run blocks the program as it does for a pupil.
+// take a few real milliseconds, so the run blocks the program as it does for a pupil. It notes
+// the outer size at every step as the window system reports it to the program, and at each run's
+// start as the X server and the window manager have it, which is what the pupil sees.
 class TRunCounter {
 public:
     explicit TRunCounter(TfrmAuswertung& form) : form_(form) {
         auto* richtig = form.findChild<TGauge*>(QStringLiteral("Richtig"));
         form.SetPause([this, richtig](std::chrono::milliseconds) {
-            runs_ += richtig->Value() == 0 ? 1 : 0;
+            if (richtig->Value() == 0) {
+                ++runs_;
+                Note(OuterSizeOnServer(form_));
+            }
             lastValue_ = richtig->Value();
-            sizes_.insert({form_.frameGeometry().width(), form_.frameGeometry().height()});
+            Note(form_.windowHandle()->frameGeometry().size());
             QThread::msleep(8);
         });
     }
@@ -87,14 +93,21 @@ public:
 
     int Runs() const { return runs_; }
     int LastValue() const { return lastValue_; }
-    // The outer sizes the window had at the steps of the runs.
-    const std::set<std::pair<int, int>>& Sizes() const { return sizes_; }
+    // The distinct outer sizes seen during the runs, "390 x 435".
+    const QStringList& Sizes() const { return sizes_; }
 
 private:
     TfrmAuswertung& form_;
     int runs_ = 0;
     int lastValue_ = -1;
-    std::set<std::pair<int, int>> sizes_;
+    QStringList sizes_;
+
+    void Note(QSize size) {
+        const QString text = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        if (!sizes_.contains(text)) {
+            sizes_ << text;
+        }
+    }
 };
 
 QByteArray ReadAll(const QString& path) {
@@ -246,8 +259,8 @@ void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter) {
     QTest::qWait(1000);
     QCOMPARE(counter.Runs() - before, 1);
     QVERIFY(button->isVisible());
-    QCOMPARE(counter.Sizes(), (std::set<std::pair<int, int>>{{390, 435}}));
-    QCOMPARE(form.frameGeometry().size(), QSize(390, 435));
+    QCOMPARE(counter.Sizes(), QStringList{QStringLiteral("390 x 435")});
+    QCOMPARE(form.windowHandle()->frameGeometry().size(), QSize(390, 435));
     QCOMPARE(OuterSizeOnServer(form), QSize(390, 435));
 
     PressAltF4(form);
@@ -388,8 +401,10 @@ void TestDesktop::printIntoFullFileSystemKeepsEarlierFileAndPrintsAgain() {
     window.close();
 }
 
-// A window reaching beyond the screen's edge is saved whole: no part of the picture is black
-// where the window lay off the screen, and the title bar is in it.
+// A window reaching beyond the screen's edge is saved whole, at the screen's device pixels: no
+// part of the picture is black where the window lay off the screen, and the title bar is in it.
+// Run at scale 1 and, as test_desktop_scale3, at QT_SCALE_FACTOR=3, where the window is larger
+// than the screen.
 void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
     QTemporaryDir dir;
     TMersenneRandom random(4);
@@ -400,7 +415,7 @@ void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->geometry();
     window.move(screen.right() - 300, screen.bottom() - 200);
-    QTRY_VERIFY(!screen.contains(window.frameGeometry()));
+    QTRY_VERIFY(!screen.contains(window.windowHandle()->frameGeometry()));
     QTest::qWait(200);
 
     const QString path = dir.filePath(QStringLiteral("bild.jpg"));
@@ -410,8 +425,18 @@ void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
     window.MainMenu()->findChild<QAction*>(QStringLiteral("Grafik"))->trigger();
     QVERIFY(boxes.Boxes().empty());
 
+    // The window manager's frame is whole device pixels, the program's view of it whole logical
+    // pixels: the sizes agree to within one logical pixel.
     const QImage picture(path);
-    QCOMPARE(picture.size(), window.frameGeometry().size());
+    const QSize onServer = OuterSizeOnServer(window);
+    const int ratio = qRound(window.devicePixelRatioF());
+    QVERIFY2(std::abs(picture.width() - onServer.width()) <= ratio &&
+                 std::abs(picture.height() - onServer.height()) <= ratio,
+             qPrintable(QStringLiteral("picture %1 x %2, window %3 x %4")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(onServer.width())
+                            .arg(onServer.height())));
     const auto blackShare = [&](const QRect& part) {
         int black = 0;
         for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -421,10 +446,9 @@ void TestDesktop::windowPartlyOffTheScreenIsSavedWhole() {
         }
         return static_cast<double>(black) / (part.width() * part.height());
     };
-    const QRect offScreen = QRect(window.frameGeometry().topLeft(), picture.size())
-                                .translated(-window.frameGeometry().topLeft())
-                                .adjusted(400, 300, 0, 0);
-    const int titleHeight = window.geometry().top() - window.frameGeometry().top();
+    const QRect offScreen = picture.rect().adjusted(400 * ratio, 300 * ratio, 0, 0);
+    const QWindow& native = *window.windowHandle();
+    const int titleHeight = (native.geometry().top() - native.frameGeometry().top()) * ratio;
     QVERIFY2(blackShare(offScreen) < 0.2, "the part off the screen is black");
     QVERIFY2(titleHeight > 0 && blackShare(QRect(0, 0, picture.width(), titleHeight)) < 0.5,
              "no title bar");

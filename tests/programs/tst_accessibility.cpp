@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace kubrix;
 using namespace kubrix::test;
@@ -132,40 +133,51 @@ private slots:
         QCOMPARE(falsch, QStringLiteral("Falsch: 62 Prozent"));
     }
 
-    // The names follow every step: the stepped strip's picture says its new place.
+    // The names follow every step: the stepped strip's picture says its new place, of as many
+    // as the strip has.
     void namesFollowTheSteps_data() {
         QTest::addColumn<int>("program");
         QTest::addColumn<TMenuEntry>("entry");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("Kubrix1 Aufriss") << 1 << TMenuEntry::Normalriss1 << "btnRechts2"
-                                         << "Aufriss, Bild 2 von 21"
-                                         << "Aufriss, Bild 3 von 21";
-        QTest::newRow("Kubrix2 Grundriss") << 2 << TMenuEntry::Normalriss1 << "btnLinks1"
-                                           << "Grundriss, Bild 2 von 15"
-                                           << "Grundriss, Bild 1 von 15";
-        QTest::newRow("Kubrix3 Frontalriss") << 3 << TMenuEntry::Frontalriss2 << "btnRechts"
-                                             << "Frontalriss, Bild 2 von 12"
-                                             << "Frontalriss, Bild 3 von 12";
+        QTest::addColumn<TViewKind>("strip");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("Kubrix1 Aufriss")
+            << 1 << TMenuEntry::Normalriss1 << "btnRechts2" << TViewKind::vkAufriss << 2 << 3;
+        QTest::newRow("Kubrix2 Grundriss")
+            << 2 << TMenuEntry::Normalriss1 << "btnLinks1" << TViewKind::vkGrundriss << 2 << 1;
+        QTest::newRow("Kubrix3 Frontalriss")
+            << 3 << TMenuEntry::Frontalriss2 << "btnRechts" << TViewKind::vkFrontalriss << 2 << 3;
     }
 
     void namesFollowTheSteps() {
         QFETCH(int, program);
         QFETCH(TMenuEntry, entry);
         QFETCH(QString, button);
-        QFETCH(QString, before);
-        QFETCH(QString, after);
+        QFETCH(TViewKind, strip);
+        QFETCH(int, before);
+        QFETCH(int, after);
         TScriptedRandom random;
         TProgramWindows windows(DescriptionOf(program), PicturesOf(program), random, {1024, 768});
         TExerciseWindow& window = windows.Window(entry);
         random.Add(FirstBodyDraws(window.Description()));
         windows.Menu().Open(entry);
-        const QString strip = before.section(QLatin1Char(','), 0, 0);
-        QCOMPARE(ShowingName(window, strip + ","), before);
-        QCOMPARE(NameOf(Control(window, button)).section(QLatin1Char(':'), 0, 0), strip);
+        const std::vector<TSelector>& selectors = window.Running()->Config.Selectors;
+        const auto selector =
+            std::find_if(selectors.begin(), selectors.end(),
+                         [&](const TSelector& candidate) { return candidate.ViewKind == strip; });
+        QVERIFY(selector != selectors.end());
+        const QString label = QString::fromUtf8(ViewKindLabel(strip));
+        const auto name = [&](int picture) {
+            return QStringLiteral("%1, Bild %2 von %3")
+                .arg(label)
+                .arg(picture)
+                .arg(selector->CandidateCount);
+        };
+        QCOMPARE(ShowingName(window, label + ","), name(before));
+        QCOMPARE(NameOf(Control(window, button)).section(QLatin1Char(':'), 0, 0), label);
         QTest::mouseClick(qobject_cast<QPushButton*>(Control(window, button)), Qt::LeftButton);
-        QCOMPARE(ShowingName(window, strip + ","), after);
+        QCOMPARE(ShowingName(window, label + ","), name(after));
         window.close();
     }
 };

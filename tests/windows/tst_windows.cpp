@@ -517,10 +517,8 @@ void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
                         120s, {QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(kFixedEpoch)}),
              0);
 
-    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("l")) &&
-            QDir(folder.path()).mkpath(QStringLiteral("w")));
-    const std::vector<QImage> expected = RenderPages(linux, folder.filePath(QStringLiteral("l")));
-    const std::vector<QImage> actual = RenderPages(windows, folder.filePath(QStringLiteral("w")));
+    const std::vector<QImage> expected = RenderPages(linux, 8);
+    const std::vector<QImage> actual = RenderPages(windows, 8);
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(!expected.empty());
     for (std::size_t page = 0; page < expected.size(); ++page) {

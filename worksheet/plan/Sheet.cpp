@@ -1,6 +1,7 @@
 #include "worksheet/plan/Sheet.h"
 
 #include "engine/rules/Random.h"
+#include "programs/Programs.h"
 
 #include <algorithm>
 #include <functional>
@@ -248,7 +249,7 @@ std::string Instruction(const TSheetOptions& options) {
 
 std::string ProgramLine(const TSheetOptions& options, const std::string& group, int edge,
                         const std::string& date) {
-    std::string line = ProgramDescription(options.Program).Title + kDot + "Schwierigkeit " +
+    std::string line = DescriptionOf(options.Program).Title + kDot + "Schwierigkeit " +
                        std::to_string(options.Difficulty);
     if (!group.empty()) {
         line += kDot + ("Gruppe " + group);
@@ -376,7 +377,6 @@ TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::str
     TSheet sheet;
     sheet.Title = "Arbeitsblatt: " + TaskTitle(options);
     sheet.KeyTitle = "Lösungen: " + TaskTitle(options);
-    sheet.Seed = seed;
     sheet.Code = SheetCode(options, seed);
     sheet.EdgeMm = EdgesMm(options)[static_cast<std::size_t>(options.Size)];
     const double edge = sheet.EdgeMm;

@@ -67,8 +67,7 @@ struct TGroupSheet {
 struct TSheet {
     std::string Title;    // "Arbeitsblatt: Frontalriss erkennen"
     std::string KeyTitle; // "Lösungen: Frontalriss erkennen"
-    std::uint32_t Seed = 0;
-    std::string Code; // SheetCode of the options and seed
+    std::string Code;     // SheetCode of the options and seed
     int EdgeMm = 0;
     std::vector<TGroupSheet> Groups;
 };

@@ -1,10 +1,10 @@
 #include "worksheet/plan/SheetBodies.h"
 
 #include "drawing/geometry/Catalogue.h"
+#include "programs/Programs.h"
 #include "worksheet/plan/SheetExercise.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -14,29 +14,34 @@ namespace kubrix::worksheet {
 
 namespace {
 
-// Per program, its easy and its hard level, as its picture tool draws them; the worksheets'
-// tests compare every Frontalriss drawn from here with the picture the program embeds.
-constexpr std::array<std::array<TLevelDrawing, 2>, 3> kLevelDrawings{{
-    {{{"L", 2, 22, 10, 10}, {"S", 2, 19, 9, 9}}},
-    {{{"K2-L", 2, 19, 9, 9}, {"K2-S", 1, 19, 9, 9}}},
-    {{{"K3-L", 2, 32, -12, 12}, {"K3-S", 2, 32, -12, 12}}},
-}};
+std::string_view CatalogueOf(int program) {
+    for (const TEmbeddedCatalogue& catalogue : EmbeddedCatalogues()) {
+        if (catalogue.Program == program) {
+            return catalogue.Text;
+        }
+    }
+    throw std::logic_error("the worksheets carry no catalogue of program " +
+                           std::to_string(program));
+}
 
+// The program's bodies of the level as its description names them, drawn as its pictures draw
+// their Frontalriss; the worksheets' tests compare every Frontalriss drawn from here with the
+// picture the program embeds.
 TLevelBodies ReadLevel(int program, int difficulty) {
-    const TLevelDrawing& drawing = kLevelDrawings.at(static_cast<std::size_t>(program - 1))
-                                       .at(static_cast<std::size_t>(difficulty - 1));
-    std::istringstream text{
-        std::string(EmbeddedCatalogues()[static_cast<std::size_t>(program - 1)])};
+    const std::vector<TLevel>& levels = DescriptionOf(program).Levels;
+    const TLevel& described = *std::find_if(levels.begin(), levels.end(), [&](const TLevel& level) {
+        return level.Difficulty == difficulty;
+    });
+    const TViewStyle& style = described.Styles.at(TViewKind::vkFrontalriss);
+    std::istringstream text{std::string(CatalogueOf(program))};
     std::map<std::string, drawing::TBody> byName;
     for (drawing::TBody& body :
          drawing::ParseCatalogue(text, "program" + std::to_string(program) + "/bodies.txt")) {
         byName.emplace(body.Name, std::move(body));
     }
     TLevelBodies level;
-    level.Drawing = drawing;
-    const int count = BodyCount(program, difficulty);
-    for (int k = 1; k <= count; ++k) {
-        const std::string name = PictureName(drawing.BodyPrefix, k, drawing.Digits);
+    level.Drawing = {style.UnitPx, style.ObliqueDx, style.ObliqueDy};
+    for (const std::string& name : described.Bodies) {
         const auto found = byName.find(name);
         if (found == byName.end()) {
             throw std::logic_error("the catalogue of program " + std::to_string(program) +
@@ -62,22 +67,20 @@ TLevelBodies ReadLevel(int program, int difficulty) {
 } // namespace
 
 const TLevelBodies& LevelBodies(int program, int difficulty) {
-    if (program < 1 || program > static_cast<int>(kLevelDrawings.size()) || difficulty < 1 ||
-        difficulty > 2) {
-        throw std::invalid_argument("no level " + std::to_string(program) + "/" +
-                                    std::to_string(difficulty));
-    }
     // Read once, on first use; the language makes that safe across threads.
-    static const std::vector<TLevelBodies> levels = [] {
-        std::vector<TLevelBodies> read;
-        for (int p = 1; p <= static_cast<int>(kLevelDrawings.size()); ++p) {
-            for (int d = 1; d <= 2; ++d) {
-                read.push_back(ReadLevel(p, d));
-            }
+    static const std::map<std::pair<int, int>, TLevelBodies> levels = [] {
+        std::map<std::pair<int, int>, TLevelBodies> read;
+        for (const auto [program, difficulty] : ProgramLevels()) {
+            read.emplace(std::pair(program, difficulty), ReadLevel(program, difficulty));
         }
         return read;
     }();
-    return levels[static_cast<std::size_t>((program - 1) * 2 + difficulty - 1)];
+    const auto found = levels.find({program, difficulty});
+    if (found == levels.end()) {
+        throw std::invalid_argument("no level " + std::to_string(program) + "/" +
+                                    std::to_string(difficulty));
+    }
+    return found->second;
 }
 
 } // namespace kubrix::worksheet

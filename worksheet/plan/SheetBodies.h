@@ -8,13 +8,10 @@
 
 namespace kubrix::worksheet {
 
-// How a program draws the bodies of one difficulty: body k is named BodyPrefix and k with at
-// least Digits digits in its catalogue; its Frontalriss draws a cell edge FrontalUnitPx pixels
-// long and one unit of depth ObliqueDx pixels to the right (negative: to the left) and ObliqueDy
-// pixels up.
+// How a program draws the Frontalriss of the bodies of one difficulty: a cell edge FrontalUnitPx
+// pixels long and one unit of depth ObliqueDx pixels to the right (negative: to the left) and
+// ObliqueDy pixels up.
 struct TLevelDrawing {
-    std::string_view BodyPrefix;
-    int Digits = 2;
     int FrontalUnitPx = 1;
     int ObliqueDx = 0;
     int ObliqueDy = 0;
@@ -37,12 +34,16 @@ struct TLevelBodies {
     std::vector<drawing::TCell> Kinds;
 };
 
-// Programs 1 to 3 at difficulty 1 or 2, read once from the catalogues the worksheet maker carries.
-// Throws std::invalid_argument for a level that does not exist and std::logic_error when the
-// catalogue lacks one of its bodies.
+// A program at difficulty 1 or 2, its bodies as its description names them, read once from the
+// catalogues the worksheet maker carries. Throws std::invalid_argument for a level that does not
+// exist and std::logic_error when the catalogue lacks one of its bodies.
 const TLevelBodies& LevelBodies(int program, int difficulty);
 
-// The programs' bodies.txt as built in, program 1 first.
-std::span<const std::string_view> EmbeddedCatalogues();
+// A program's bodies.txt as built in.
+struct TEmbeddedCatalogue {
+    int Program;
+    std::string_view Text;
+};
+std::span<const TEmbeddedCatalogue> EmbeddedCatalogues();
 
 } // namespace kubrix::worksheet

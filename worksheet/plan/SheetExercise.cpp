@@ -1,36 +1,41 @@
 #include "worksheet/plan/SheetExercise.h"
 
-#include "program1/description/Kubrix1Description.h"
-#include "program2/description/Kubrix2Description.h"
-#include "program3/description/Kubrix3Description.h"
+#include "programs/Programs.h"
 
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace kubrix::worksheet {
 
-namespace {
-
-using TDescriptionOf = const TProgramDescription& (*)();
-
-constexpr std::array<TDescriptionOf, 3> kPrograms{
-    program1::Kubrix1Description, program2::Kubrix2Description, program3::Kubrix3Description};
-
-} // namespace
-
-const TProgramDescription& ProgramDescription(int program) {
-    if (program < 1 || program > static_cast<int>(kPrograms.size())) {
-        throw std::invalid_argument("no program " + std::to_string(program));
+std::vector<int> ProgramNumbers() {
+    std::vector<int> numbers;
+    for (const TProgram& program : Programs()) {
+        numbers.push_back(program.Number);
     }
-    return kPrograms[static_cast<std::size_t>(program - 1)]();
+    return numbers;
+}
+
+bool IsProgram(int program) {
+    const std::vector<int> numbers = ProgramNumbers();
+    return std::find(numbers.begin(), numbers.end(), program) != numbers.end();
+}
+
+std::vector<TProgramLevel> ProgramLevels() {
+    std::vector<TProgramLevel> levels;
+    for (const TProgram& program : Programs()) {
+        for (const TLevel& level : program.Description().Levels) {
+            levels.push_back({program.Number, level.Difficulty});
+        }
+    }
+    return levels;
 }
 
 TSheetExercise FindExercise(int program, TTaskKind task, int difficulty) {
     if (difficulty != 1 && difficulty != 2) {
         throw std::invalid_argument("no difficulty " + std::to_string(difficulty));
     }
-    const TProgramDescription& description = ProgramDescription(program);
+    const TProgramDescription& description = DescriptionOf(program);
     const int first = static_cast<int>(task == TTaskKind::Normalriss ? TMenuEntry::Normalriss1
                                                                      : TMenuEntry::Frontalriss1);
     const TMenuTarget& target =

@@ -2,6 +2,8 @@
 
 #include "shell/description/ProgramDescription.h"
 
+#include <vector>
+
 namespace kubrix::worksheet {
 
 // The tasks a sheet can hold: pick the Frontalriss that belongs to given views, draw the views
@@ -16,8 +18,20 @@ struct TSheetExercise {
     const TExerciseSetup* Setup = nullptr;
 };
 
-// Programs 1 to 3; throws std::invalid_argument for any other number.
-const TProgramDescription& ProgramDescription(int program);
+// The numbers of the programs a sheet can be made for, in order.
+std::vector<int> ProgramNumbers();
+
+// Whether a sheet can be made for that program.
+bool IsProgram(int program);
+
+// A program and one of its difficulties.
+struct TProgramLevel {
+    int Program;
+    int Difficulty;
+};
+
+// Every difficulty of every program, in order.
+std::vector<TProgramLevel> ProgramLevels();
 
 // The exercise the program's menu opens for the task at difficulty 1 or 2 (for drawing a
 // Frontalriss its Frontalriss exercise, whose bodies and given views the task takes); throws

@@ -1,5 +1,7 @@
 #include "worksheet/plan/SheetOptions.h"
 
+#include "programs/Programs.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -32,6 +34,24 @@ std::string Quoted(const std::string& text) {
     return "\u201E" + text + "\u201C";
 }
 
+// The programs' numbers joined by `separator`, the last two by `last` ("1, 2 und 3").
+std::string ProgramList(const std::string& separator, const std::string& last) {
+    const std::vector<int> numbers = ProgramNumbers();
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        list += (i == 0                    ? ""
+                 : i + 1 == numbers.size() ? last
+                                           : separator) +
+                std::to_string(numbers[i]);
+    }
+    return list;
+}
+
+std::string UnknownProgram(const std::string& program) {
+    return "Unbekanntes Programm " + Quoted(program) + ": erlaubt sind " +
+           ProgramList(", ", " und ") + ".";
+}
+
 // A whole number in decimal digits only: no sign, no spaces, no trailing characters.
 template <class TNumber> std::optional<TNumber> Digits(const std::string& text) {
     if (text.empty() ||
@@ -61,11 +81,13 @@ std::variant<TSheetOptions, TUsageError> Content(const TGiven& given) {
     }
     TSheetOptions options;
     const std::string& program = given.at("--programm");
-    if (program != "1" && program != "2" && program != "3") {
-        return TUsageError{"Unbekanntes Programm " + Quoted(program) +
-                           ": erlaubt sind 1, 2 und 3."};
+    const std::vector<int> numbers = ProgramNumbers();
+    const auto programFound = std::find_if(numbers.begin(), numbers.end(),
+                                           [&](int n) { return std::to_string(n) == program; });
+    if (programFound == numbers.end()) {
+        return TUsageError{UnknownProgram(program)};
     }
-    options.Program = program[0] - '0';
+    options.Program = *programFound;
     const std::string& task = given.at("--aufgabe");
     const auto taskFound = std::find_if(kTasks.begin(), kTasks.end(),
                                         [&](TTaskKind kind) { return TaskName(kind) == task; });
@@ -261,9 +283,8 @@ ParseCommandLine(std::span<const std::string> args) {
 }
 
 std::optional<std::string> CheckOptions(const TSheetOptions& options) {
-    if (options.Program < 1 || options.Program > 3) {
-        return "Unbekanntes Programm " + Quoted(std::to_string(options.Program)) +
-               ": erlaubt sind 1, 2 und 3.";
+    if (!IsProgram(options.Program)) {
+        return UnknownProgram(std::to_string(options.Program));
     }
     if (options.Difficulty != 1 && options.Difficulty != 2) {
         return "Unbekannte Schwierigkeit " + Quoted(std::to_string(options.Difficulty)) +
@@ -275,7 +296,7 @@ std::optional<std::string> CheckOptions(const TSheetOptions& options) {
     }
     const int bodies = BodyCount(options.Program, options.Difficulty);
     if (options.Count < 1 || options.Count > bodies) {
-        return ProgramDescription(options.Program).Title + " hat in Schwierigkeit " +
+        return DescriptionOf(options.Program).Title + " hat in Schwierigkeit " +
                std::to_string(options.Difficulty) + " " + std::to_string(bodies) +
                " Körper: die Anzahl muss zwischen 1 und " + std::to_string(bodies) +
                " liegen, nicht " + std::to_string(options.Count) + ".";
@@ -288,15 +309,15 @@ std::optional<std::string> GroupNote(const TSheetOptions& options) {
     if (options.Groups == 1 || options.Groups * options.Count <= bodies) {
         return std::nullopt;
     }
-    return ProgramDescription(options.Program).Title + " hat in Schwierigkeit " +
+    return DescriptionOf(options.Program).Title + " hat in Schwierigkeit " +
            std::to_string(options.Difficulty) + " nur " + std::to_string(bodies) +
            " Körper: " + std::to_string(options.Groups) + " Gruppen zu je " +
            std::to_string(options.Count) + " Aufgaben haben manche Körper gemeinsam.";
 }
 
 std::string Usage() {
-    return "Aufruf: kubrix-arbeitsblatt --programm 1|2|3 "
-           "--aufgabe frontalriss|normalriss|frontalriss-zeichnen --schwierigkeit 1|2 --anzahl N\n"
+    return "Aufruf: kubrix-arbeitsblatt --programm " + ProgramList("|", "|") +
+           " --aufgabe frontalriss|normalriss|frontalriss-zeichnen --schwierigkeit 1|2 --anzahl N\n"
            "         [--seed S] [--gruppen 1-4] [--groesse klein|mittel|gross] [--ohne-punkte]\n"
            "         [--loesungen getrennt|angehaengt|keine] --ausgabe blatt.pdf\n"
            "   oder: kubrix-arbeitsblatt --blatt CODE [--loesungen ...] --ausgabe blatt.pdf\n"

@@ -31,6 +31,7 @@ struct TSheetOptions {
     bool Points = true;
     TKeyPlace Key = TKeyPlace::Separate;
     std::string Output;
+    bool operator==(const TSheetOptions&) const = default;
 };
 
 inline constexpr int kMaxGroups = 4;

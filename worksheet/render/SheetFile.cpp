@@ -1,6 +1,7 @@
 #include "worksheet/render/SheetFile.h"
 
 #include "shell/export/JpegFile.h"
+#include "shell/export/PrintPage.h"
 #include "worksheet/render/SheetPainter.h"
 
 #include <QBuffer>
@@ -221,10 +222,12 @@ QString WriteSheetFiles(const std::vector<TSheetFile>& files) {
 QString PrintPages(const TSheetFile& file, QPrinter& printer) {
     printer.setFullPage(true);
     printer.setDocName(file.Title);
-    if (!PaintPages(printer, file.Pages) || printer.printerState() == QPrinter::Error) {
-        return QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.");
-    }
-    return {};
+    return PrintDocument(
+        printer,
+        [&] {
+            return PaintPages(printer, file.Pages) && printer.printerState() != QPrinter::Error;
+        },
+        QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
 }
 
 } // namespace kubrix::worksheet

@@ -43,7 +43,8 @@ QByteArray PagesPdf(const TSheetFile& file, const std::optional<QDateTime>& crea
 // version unless all are complete. The German reason when it cannot, otherwise empty.
 QString WriteSheetFiles(const std::vector<TSheetFile>& files);
 
-// Prints the pages; the German reason when the printer fails, otherwise empty.
+// Prints the pages, into a file as safely as they are saved; the German reason when the printer
+// or the file fails, otherwise empty.
 QString PrintPages(const TSheetFile& file, QPrinter& printer);
 
 } // namespace kubrix::worksheet

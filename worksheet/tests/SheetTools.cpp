@@ -110,18 +110,24 @@ QString PageText(const QString& pdf, int page) {
     return Poppler(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
 }
 
-std::vector<QImage> RenderPages(const QString& pdf, const QString& folder) {
-    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+std::vector<QImage> RenderPages(const QString& pdf, double dotsPerMm) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
     Poppler(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(8 * 25.4), QStringLiteral("-gray"),
+            {QStringLiteral("-r"), QString::number(dotsPerMm * 25.4), QStringLiteral("-gray"),
              QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
              QStringLiteral("no"), pdf, prefix});
     std::vector<QImage> pages;
     for (const QString& file :
-         QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name)) {
-        pages.push_back(QImage(QDir(folder).filePath(file)));
+         QDir(dir.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name)) {
+        pages.push_back(QImage(dir.filePath(file)));
     }
     return pages;
+}
+
+QImage Crop(const QImage& page, const QRectF& mm, double dotsPerMm) {
+    return page.copy(qRound(mm.left() * dotsPerMm), qRound(mm.top() * dotsPerMm),
+                     qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm));
 }
 
 QImage RenderRegion(const QString& pdf, int page, const QRectF& mm, double dotsPerMm) {

@@ -37,8 +37,11 @@ int PageCount(const QString& pdf);
 // The page's text with its layout kept (pages from 1; 0 for all).
 QString PageText(const QString& pdf, int page = 0);
 
-// Every page rendered in grey, 8 pixels to the millimetre, without smoothing.
-std::vector<QImage> RenderPages(const QString& pdf, const QString& folder);
+// Every page rendered in grey without smoothing, dotsPerMm pixels to the millimetre.
+std::vector<QImage> RenderPages(const QString& pdf, double dotsPerMm);
+
+// The part `mm` of a page rendered that fine.
+QImage Crop(const QImage& page, const QRectF& mm, double dotsPerMm);
 
 // The part `mm` of a page (from 1) rendered in grey without smoothing, dotsPerMm pixels to the
 // millimetre.

@@ -2,9 +2,8 @@
 // sheet and its key apart with their own pages, what they draw where the plan puts it, the grid
 // of cube edges and the line types measured on the page; the key of a Frontalriss drawn against
 // the program's own picture.
-#include "program1/pictures/Kubrix1Pictures.h"
-#include "program2/pictures/Kubrix2Pictures.h"
-#include "program3/pictures/Kubrix3Pictures.h"
+#include "programs/ProgramPictures.h"
+#include "programs/Programs.h"
 #include "shell/pictures/PictureCatalog.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/render/SheetFile.h"
@@ -111,7 +110,8 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<TTaskKind>("task");
         QTest::addColumn<int>("difficulty");
-        for (int program = 1; program <= 3; ++program) {
+        for (const TProgram& registered : Programs()) {
+            const int program = registered.Number;
             for (const TTaskKind task :
                  {TTaskKind::Frontalriss, TTaskKind::Normalriss, TTaskKind::FrontalrissZeichnen}) {
                 for (int difficulty = 1; difficulty <= 2; ++difficulty) {
@@ -164,11 +164,17 @@ private slots:
             QVERIFY2(key.contains(wanted), qPrintable(wanted));
         }
 
+        const std::vector<QImage> sheetImages = RenderPages(pdf, kCoarse);
+        const std::vector<QImage> keyImages = RenderPages(keyPdf, kCoarse);
+        QCOMPARE(int(sheetImages.size()), pages);
+        QCOMPARE(int(keyImages.size()), keyPages);
+        const auto region = [&](const std::vector<QImage>& images, const TPlaced& placed) {
+            return Crop(images.at(std::size_t(placed.Page - 1)), PanelRect(*placed.Panel), kCoarse);
+        };
         const std::vector<TPlaced> panels = PanelsOf(group.Pages);
         for (const TPlaced& placed : panels) {
             const double alike =
-                Alike(PaintedPanel(*placed.Panel, kCoarse),
-                      RenderRegion(pdf, placed.Page, PanelRect(*placed.Panel), kCoarse));
+                Alike(PaintedPanel(*placed.Panel, kCoarse), region(sheetImages, placed));
             QVERIFY2(alike > kSame, qPrintable(QString::number(alike)));
         }
         if (task == TTaskKind::Frontalriss) {
@@ -181,15 +187,14 @@ private slots:
                     std::find_if(panels.begin(), panels.end(),
                                  [&](const TPlaced& p) { return p.Panel->Panel == planned.Given; });
                 QVERIFY(given != panels.end());
-                const auto region = [&](int choice) {
-                    const TPlaced& p = *(given + choice);
-                    return RenderRegion(pdf, p.Page, PanelRect(*p.Panel), kCoarse);
+                const auto choiceImage = [&](int choice) {
+                    return region(sheetImages, *(given + choice));
                 };
                 // At least a cube edge of line more or less than the right one.
-                const QImage right = region(planned.RightChoice);
+                const QImage right = choiceImage(planned.RightChoice);
                 for (int choice = 1; choice <= kChoiceCount; ++choice) {
                     if (choice != planned.RightChoice) {
-                        const int different = DifferentInk(right, region(choice));
+                        const int different = DifferentInk(right, choiceImage(choice));
                         QVERIFY2(different >= sheet.EdgeMm * kCoarse,
                                  qPrintable(QStringLiteral("task %1, choice %2: %3 pixels")
                                                 .arg(planned.Number)
@@ -210,9 +215,7 @@ private slots:
             QVERIFY(answer.Panel->Panel == planned.Solution);
             QCOMPARE(answer.Page, work->Page);
             QCOMPARE(PanelRect(*answer.Panel), PanelRect(*work->Panel));
-            QVERIFY(Alike(PaintedPanel(*answer.Panel, kCoarse),
-                          RenderRegion(keyPdf, answer.Page, PanelRect(*answer.Panel), kCoarse)) >
-                    kSame);
+            QVERIFY(Alike(PaintedPanel(*answer.Panel, kCoarse), region(keyImages, answer)) > kSame);
             const double square = sheet.EdgeMm * kFine;
             if (task == TTaskKind::FrontalrissZeichnen) {
                 // The corner's back wall: squares of a cube edge, across its middle row.
@@ -352,20 +355,17 @@ private slots:
     // The key of a Frontalriss drawn in the corner is, line for line, the picture the program
     // shows of that body, moved; every body of every level.
     void cornerKeysAreTheProgramsFrontalrisse() {
-        const TPictureCatalog kubrix1(Kubrix1Pictures());
-        const TPictureCatalog kubrix2(Kubrix2Pictures());
-        const TPictureCatalog kubrix3(Kubrix3Pictures());
-        const std::vector<const TPictureCatalog*> catalogues{&kubrix1, &kubrix2, &kubrix3};
-        for (int program = 1; program <= 3; ++program) {
+        for (const TProgram& registered : Programs()) {
+            const int program = registered.Number;
+            const TPictureCatalog catalogue(PicturesOf(program));
             for (int difficulty = 1; difficulty <= 2; ++difficulty) {
                 const TLevelBodies& level = LevelBodies(program, difficulty);
                 const double unit = level.Drawing.FrontalUnitPx;
                 for (int body = 1; body <= int(level.Bodies.size()); ++body) {
                     const TPictureRef ref = FrontalrissPicture(program, difficulty, body);
-                    const std::optional<drawing::TDrawing> picture =
-                        catalogues[std::size_t(program - 1)]->Drawing(ref);
+                    const std::optional<drawing::TDrawing> picture = catalogue.Drawing(ref);
                     QVERIFY2(picture.has_value(), ToString(ref).c_str());
-                    const QSize size = catalogues[std::size_t(program - 1)]->Find(ref)->size();
+                    const QSize size = catalogue.Find(ref)->size();
                     std::vector<TSegment> shown;
                     for (const drawing::TShape& shape : picture->Shapes) {
                         const drawing::TPixel a = shape.Points.at(0);

@@ -1,13 +1,17 @@
 // The teacher's window: its choices, the preview of every page the files get, saving the sheet
 // and its key and printing either through the dialogs (answered here), a sheet code taken back,
 // and what it says when it cannot.
+#include "shell/export/tests/FileSystemTraps.h"
 #include "worksheet/plan/Sheet.h"
 #include "worksheet/tests/SheetTools.h"
 #include "worksheet/window/WorksheetWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -15,6 +19,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kubrix;
 using namespace kubrix::worksheet;
@@ -163,6 +168,58 @@ private slots:
         QVERIFY(!PageText(printed).contains(QStringLiteral("Lösungen")));
         f.Click("btnLoesungenDrucken");
         QVERIFY(PageText(printed, 1).contains(QStringLiteral("Lösungen: Frontalriss erkennen")));
+        QVERIFY(f.Errors.isEmpty());
+    }
+
+    // Printing into a file that cannot be written whole (the disk full) says so and keeps the
+    // earlier file as it was; the next print is whole.
+    void printIntoAFullDiskKeepsTheEarlierFile() {
+        QTemporaryDir dir;
+        TWindowFixture f;
+        f.Choose(1, 0, 1, 5, QStringLiteral("77"));
+        const QString printed = dir.filePath(QStringLiteral("druck.pdf"));
+        const QByteArray earlier = QByteArray("%PDF-1.4 an earlier print\n").repeated(50);
+        {
+            QFile file(printed);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        f.PrintTo(printed);
+        {
+            kubrix::test::TFileSizeLimit full(4096);
+            if (!full.Active()) {
+                QSKIP("no file-size limit to fill the disk with here");
+            }
+            f.Click("btnDrucken");
+        }
+        QCOMPARE(
+            f.Errors,
+            QStringList{QStringLiteral("Datei %1 kann nicht geschrieben werden").arg(printed)});
+        QFile kept(printed);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("druck.pdf")});
+
+        f.Click("btnDrucken");
+        QCOMPARE(f.Errors.size(), 1);
+        QVERIFY(PageText(printed, 1).contains(QStringLiteral("Klasse")));
+    }
+
+    // The window's own save dialog: a name typed without ".pdf" gets it, the key is named after it.
+    void savedFilesEndInPdf() {
+        QTemporaryDir dir;
+        TWindowFixture f;
+        f.Choose(2, 1, 1, 2, QStringLiteral("5"));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->selectFile(dir.filePath(QStringLiteral("blatt")));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f.Click("btnSpeichern");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("blatt-loesungen.pdf"), QStringLiteral("blatt.pdf")}));
         QVERIFY(f.Errors.isEmpty());
     }
 

@@ -1,5 +1,6 @@
 #include "worksheet/window/WorksheetWindow.h"
 
+#include "programs/Programs.h"
 #include "shell/font/DesignFont.h"
 #include "shell/windows/ProgramEntry.h"
 #include "worksheet/plan/Sheet.h"
@@ -41,13 +42,15 @@ std::uint32_t RandomSeed() {
 }
 
 std::optional<QString> AskFileName(QWidget* parent) {
-    const QString name = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Arbeitsblatt als PDF speichern"),
-        QStringLiteral("arbeitsblatt.pdf"), QStringLiteral("PDF-Dokumente (*.pdf)"));
-    if (name.isEmpty()) {
+    QFileDialog dialog(parent, QStringLiteral("Arbeitsblatt als PDF speichern"),
+                       QStringLiteral("arbeitsblatt.pdf"), QStringLiteral("PDF-Dokumente (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without ".pdf" still makes a file that opens as a PDF.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return name;
+    return dialog.selectedFiles().front();
 }
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {
@@ -106,11 +109,10 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmArbeitsblatt"));
     setWindowTitle(QStringLiteral("Kubrix-Arbeitsblatt"));
 
-    QStringList programs;
-    for (int p = 1; p <= 3; ++p) {
-        programs << QString::fromStdString(ProgramDescription(p).Title);
+    program_ = Choice(this, "cmbProgramm", QStringLiteral("Programm"), {});
+    for (const TProgram& program : Programs()) {
+        program_->addItem(QString::fromStdString(program.Description().Title), program.Number);
     }
-    program_ = Choice(this, "cmbProgramm", QStringLiteral("Programm"), programs);
     task_ = Choice(this, "cmbAufgabe", QStringLiteral("Aufgabe"),
                    {QStringLiteral("Frontalriss erkennen"), QStringLiteral("Normalrisse zeichnen"),
                     QStringLiteral("Frontalriss zeichnen")});
@@ -207,12 +209,18 @@ TWorksheetWindow::TWorksheetWindow(QWidget* parent)
     connect(printKey, &QPushButton::clicked, this, &TWorksheetWindow::PrintKey);
 }
 
+struct TWorksheetWindow::TPlanned {
+    TSheetOptions Options;
+    std::string Date;
+    TSheet Sheet;
+};
+
 TWorksheetWindow::~TWorksheetWindow() = default;
 
 // The count goes no higher than the bodies the program has at that difficulty; each size says
 // how long a cube edge it gives; groups that must share bodies are told so.
 void TWorksheetWindow::FitChoices() {
-    count_->setMaximum(BodyCount(program_->currentIndex() + 1, difficulty_->currentIndex() + 1));
+    count_->setMaximum(BodyCount(program_->currentData().toInt(), difficulty_->currentIndex() + 1));
     const std::array<int, 3> edges = EdgesMm(Options());
     for (int i = 0; i < size_->count(); ++i) {
         size_->setItemText(i, QStringLiteral("%1 (Würfelkante %2 mm)")
@@ -225,7 +233,7 @@ void TWorksheetWindow::FitChoices() {
 
 TSheetOptions TWorksheetWindow::Options() const {
     TSheetOptions options;
-    options.Program = program_->currentIndex() + 1;
+    options.Program = program_->currentData().toInt();
     options.Task = static_cast<TTaskKind>(task_->currentIndex());
     options.Difficulty = difficulty_->currentIndex() + 1;
     options.Count = count_->value();
@@ -237,25 +245,31 @@ TSheetOptions TWorksheetWindow::Options() const {
     return options;
 }
 
-std::optional<TSheet> TWorksheetWindow::MakeSheet() {
+const TSheet* TWorksheetWindow::MakeSheet() {
     const TSheetOptions options = Options();
     if (!options.Seed) {
         errorBox_(this, QStringLiteral("Der Seed muss eine ganze Zahl von 0 bis 4294967295 sein."));
-        return std::nullopt;
+        return nullptr;
     }
     if (const std::optional<std::string> problem = CheckOptions(options)) {
         errorBox_(this, QString::fromStdString(*problem));
-        return std::nullopt;
+        return nullptr;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TSheet sheet = PlanSheet(options, *options.Seed, SheetDate());
-    QApplication::restoreOverrideCursor();
-    code_->setText(QString::fromStdString(sheet.Code));
-    return sheet;
+    // Planning a sheet of many near misses takes seconds; saving and printing what the preview
+    // shows need not plan it again.
+    const std::string date = SheetDate();
+    if (!planned_ || planned_->Options != options || planned_->Date != date) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        planned_ = std::make_unique<TPlanned>(
+            TPlanned{options, date, PlanSheet(options, *options.Seed, date)});
+        QApplication::restoreOverrideCursor();
+    }
+    code_->setText(QString::fromStdString(planned_->Sheet.Code));
+    return &planned_->Sheet;
 }
 
 void TWorksheetWindow::Preview() {
-    const std::optional<TSheet> sheet = MakeSheet();
+    const TSheet* sheet = MakeSheet();
     if (!sheet) {
         return;
     }
@@ -280,7 +294,7 @@ void TWorksheetWindow::Preview() {
 }
 
 void TWorksheetWindow::Save() {
-    const std::optional<TSheet> sheet = MakeSheet();
+    const TSheet* sheet = MakeSheet();
     if (!sheet) {
         return;
     }
@@ -302,7 +316,7 @@ void TWorksheetWindow::Save() {
 }
 
 void TWorksheetWindow::PrintPart(bool key) {
-    const std::optional<TSheet> sheet = MakeSheet();
+    const TSheet* sheet = MakeSheet();
     if (!sheet) {
         return;
     }
@@ -339,7 +353,7 @@ void TWorksheetWindow::TakeCode() {
                             .arg(code_->text()));
         return;
     }
-    program_->setCurrentIndex(read->Program - 1);
+    program_->setCurrentIndex(program_->findData(read->Program));
     task_->setCurrentIndex(static_cast<int>(read->Task));
     difficulty_->setCurrentIndex(read->Difficulty - 1);
     count_->setValue(read->Count);

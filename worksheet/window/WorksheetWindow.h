@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,7 +56,9 @@ public:
 
 private:
     void FitChoices();
-    std::optional<TSheet> MakeSheet();
+    // The sheet the controls ask for, planned once for the same options and day; nothing when
+    // they ask for none (the teacher has been told why).
+    const TSheet* MakeSheet();
     void PrintPart(bool key);
 
     QComboBox* program_;
@@ -75,6 +78,8 @@ private:
     TPrintDialog printDialog_;
     TErrorBox errorBox_;
     TReplaceBox replaceBox_;
+    struct TPlanned;
+    std::unique_ptr<TPlanned> planned_;
 };
 
 // Shows the window until it is closed.

@@ -51,16 +51,20 @@ void TestIconTool::icoHoldsEverySizeAsItsPng() {
 void TestIconTool::refusesBadArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
-    QTest::newRow("size beyond 256") << QStringList{QStringLiteral("1"), QStringLiteral("16,257")} << 2;
-    QTest::newRow("empty size in list") << QStringList{QStringLiteral("1"), QStringLiteral("16,,32")} << 2;
-    QTest::newRow("several sizes as PNG") << QStringList{QStringLiteral("1"), QStringLiteral("16,32")} << 1;
+    QTest::newRow("size beyond 256")
+        << QStringList{QStringLiteral("1"), QStringLiteral("16,257")} << 2;
+    QTest::newRow("empty size in list")
+        << QStringList{QStringLiteral("1"), QStringLiteral("16,,32")} << 2;
+    QTest::newRow("several sizes as PNG")
+        << QStringList{QStringLiteral("1"), QStringLiteral("16,32")} << 1;
 }
 
 void TestIconTool::refusesBadArguments() {
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QTemporaryDir dir;
-    const QString file = dir.filePath(status == 1 ? QStringLiteral("icon.png") : QStringLiteral("icon.ico"));
+    const QString file =
+        dir.filePath(status == 1 ? QStringLiteral("icon.png") : QStringLiteral("icon.ico"));
     QCOMPARE(RunIconTool(args << file), status);
     QVERIFY(!QFile::exists(file));
 }

@@ -17,7 +17,7 @@ using namespace kubrix::worksheet;
 
 namespace {
 
-constexpr std::pair<int, int> kLevels[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}};
+const std::vector<TProgramLevel> kLevels = ProgramLevels();
 
 struct TBox {
     double Left = 1e9;
@@ -123,7 +123,7 @@ TLevelBodies OneCubeLevel(int obliqueDx) {
     std::istringstream text("body C\nlayer 1\n  ##\nend\n");
     TLevelBodies level;
     level.Bodies = drawing::ParseCatalogue(text, "cube");
-    level.Drawing = {"C", 1, 20, obliqueDx, 10};
+    level.Drawing = {20, obliqueDx, 10};
     level.Extents = {3, 2, 2};
     level.Kinds = {drawing::TCell::Cube};
     return level;

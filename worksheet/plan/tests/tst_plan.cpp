@@ -2,6 +2,7 @@
 // and the pages of the sheet and its key.
 #include "engine/rules/Random.h"
 #include "engine/rules/tests/CaseName.h"
+#include "programs/Programs.h"
 #include "worksheet/plan/Sheet.h"
 
 #include <algorithm>
@@ -143,13 +144,19 @@ bool SameContent(const TSheetOptions& a, const TSheetOptions& b) {
 // The code gives back every option it holds, at the ends of their ranges too, read as a teacher
 // may type it; --blatt makes the sheet of the code.
 TEST(SheetCode, GivesBackTheOptionsItHolds) {
-    const std::vector<TSheetOptions> sheets{
+    std::vector<TSheetOptions> sheets{
         {1, TTaskKind::Frontalriss, 1, 1, 0u, 1, TSheetSize::Klein, true, TKeyPlace::Separate, ""},
         {1, TTaskKind::FrontalrissZeichnen, 2, 28, 4294967295u, 4, TSheetSize::Gross, false,
          TKeyPlace::Separate, ""},
         {3, TTaskKind::Normalriss, 2, 12, 123456789u, 2, TSheetSize::Mittel, true,
          TKeyPlace::Separate, ""},
     };
+    // The code has room for every program of the registry and all the bodies of each level.
+    for (const auto [program, difficulty] : ProgramLevels()) {
+        sheets.push_back({program, TTaskKind::FrontalrissZeichnen, difficulty,
+                          BodyCount(program, difficulty), 4294967295u, 4, TSheetSize::Gross, true,
+                          TKeyPlace::Separate, ""});
+    }
     for (const TSheetOptions& options : sheets) {
         const std::string code = SheetCode(options, *options.Seed);
         ASSERT_EQ(code.size(), 13u) << code;
@@ -204,13 +211,18 @@ struct TLevel {
     int Bodies;
 };
 
-// The body counts of the programs' exercises.
-constexpr TLevel kLevels[] = {{1, 1, 23}, {1, 2, 28}, {2, 1, 15},
-                              {2, 2, 8},  {3, 1, 11}, {3, 2, 12}};
+// Every level of every program with the body count of its exercises.
+const std::vector<TLevel> kLevels = [] {
+    std::vector<TLevel> levels;
+    for (const auto [program, difficulty] : ProgramLevels()) {
+        levels.push_back({program, difficulty, BodyCount(program, difficulty)});
+    }
+    return levels;
+}();
 
 TEST(Bodies, EveryLevelDrawsEachBodyOnceAndTheSeedRepeatsTheDraw) {
+    EXPECT_EQ(kLevels.size(), 2 * Programs().size());
     for (const TLevel& level : kLevels) {
-        EXPECT_EQ(BodyCount(level.Program, level.Difficulty), level.Bodies);
         EXPECT_EQ(LevelBodies(level.Program, level.Difficulty).Bodies.size(),
                   static_cast<std::size_t>(level.Bodies));
         TMersenneRandom random(7);
