@@ -184,11 +184,21 @@ QImage Grab(const QRect& onScreen) {
 } // namespace x11
 
 bool ShowsExactly(const QImage& screen, QPoint topLeft, const QImage& image) {
-    const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
     if (!screen.rect().contains(QRect(topLeft, expected.size()))) {
         return false;
     }
-    return screen.copy(QRect(topLeft, expected.size())) == expected;
+    // Where the picture is transparent the window's own colour shows, which is the style's.
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            if (qAlpha(want) == 255 &&
+                (screen.pixel(topLeft.x() + x, topLeft.y() + y) & 0xFFFFFF) != (want & 0xFFFFFF)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace kubrix::test
