@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -496,6 +497,40 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     Quit(menu);
 }
 
+namespace {
+
+// Each page's words as poppler finds them, in millimetres.
+std::vector<std::vector<QRectF>> WordBoxes(const QString& pdf) {
+    const QString html = kubrix::worksheet::test::Poppler(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    std::vector<std::vector<QRectF>> pages;
+    const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\""));
+    constexpr double kMmPerPoint = 25.4 / 72;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(1).isEmpty()) {
+            pages.emplace_back();
+        } else if (!pages.empty()) {
+            const auto mm = [&](int n) { return match.captured(n).toDouble() * kMmPerPoint; };
+            pages.back().push_back(QRectF(QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4))));
+        }
+    }
+    return pages;
+}
+
+// Paints the boxes white, a pixel beyond each side.
+void Blank(QImage& page, const std::vector<QRectF>& boxes, double dotsPerMm) {
+    QPainter painter(&page);
+    for (const QRectF& box : boxes) {
+        painter.fillRect(
+            QRectF(box.topLeft() * dotsPerMm, box.bottomRight() * dotsPerMm).adjusted(-1, -1, 1, 1),
+            Qt::white);
+    }
+}
+
+} // namespace
+
 // kubrix-arbeitsblatt.exe on the command line writes the sheet that the Linux build writes for
 // the same options and seed: the same pages, rendered.
 void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
@@ -517,13 +552,27 @@ void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
                         120s, {QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(kFixedEpoch)}),
              0);
 
-    const std::vector<QImage> expected = RenderPages(linux, 8);
-    const std::vector<QImage> actual = RenderPages(windows, 8);
+    constexpr double kDotsPerMm = 8;
+    std::vector<QImage> expected = RenderPages(linux, kDotsPerMm);
+    std::vector<QImage> actual = RenderPages(windows, kDotsPerMm);
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(!expected.empty());
+    // Windows' font engine places glyphs a little apart from FreeType's: the texts are compared
+    // as texts, the drawings as ink.
+    QCOMPARE(Poppler(QStringLiteral("pdftotext"), {windows, QStringLiteral("-")}),
+             Poppler(QStringLiteral("pdftotext"), {linux, QStringLiteral("-")}));
+    const std::vector<std::vector<QRectF>> words[] = {WordBoxes(linux), WordBoxes(windows)};
     for (std::size_t page = 0; page < expected.size(); ++page) {
-        const double alike = Alike(expected[page], actual[page]);
-        QVERIFY2(alike > 0.99, qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(alike)));
+        for (const auto& boxes : words) {
+            QVERIFY(page < boxes.size());
+            Blank(expected[page], boxes[page], kDotsPerMm);
+            Blank(actual[page], boxes[page], kDotsPerMm);
+        }
+        const int different = DifferentInk(expected[page], actual[page]);
+        QVERIFY2(
+            different == 0,
+            qPrintable(
+                QStringLiteral("page %1: %2 pixels of ink differ").arg(page + 1).arg(different)));
     }
 }
 
