@@ -144,13 +144,19 @@ bool SameContent(const TSheetOptions& a, const TSheetOptions& b) {
 // The code gives back every option it holds, at the ends of their ranges too, read as a teacher
 // may type it; --blatt makes the sheet of the code.
 TEST(SheetCode, GivesBackTheOptionsItHolds) {
-    const std::vector<TSheetOptions> sheets{
+    std::vector<TSheetOptions> sheets{
         {1, TTaskKind::Frontalriss, 1, 1, 0u, 1, TSheetSize::Klein, true, TKeyPlace::Separate, ""},
         {1, TTaskKind::FrontalrissZeichnen, 2, 28, 4294967295u, 4, TSheetSize::Gross, false,
          TKeyPlace::Separate, ""},
         {3, TTaskKind::Normalriss, 2, 12, 123456789u, 2, TSheetSize::Mittel, true,
          TKeyPlace::Separate, ""},
     };
+    // The code has room for every program of the registry and all the bodies of each level.
+    for (const auto [program, difficulty] : ProgramLevels()) {
+        sheets.push_back({program, TTaskKind::FrontalrissZeichnen, difficulty,
+                          BodyCount(program, difficulty), 4294967295u, 4, TSheetSize::Gross, true,
+                          TKeyPlace::Separate, ""});
+    }
     for (const TSheetOptions& options : sheets) {
         const std::string code = SheetCode(options, *options.Seed);
         ASSERT_EQ(code.size(), 13u) << code;
