@@ -1,12 +1,16 @@
-// Memory of the verdict boxes: the heap in use grown over 1,000 exercises of Kubrix2 in which
-// each confirmation shows its verdict box (answered at once), beside 1,000 exercises worked
-// without a confirmation, in the same process and window.
+// Memory of the verdict boxes: what 1,000 exercises of Kubrix2 in which each confirmation shows
+// its verdict box (answered at once) add, beside 1,000 exercises worked without a confirmation, in
+// the same process and window. Each is measured over a first and a next 1,000: a cache that fills
+// once grows in the first only, memory kept per verdict in both. The resident set is split into
+// anonymous pages (the heap's; a page once touched stays resident after its blocks are freed) and
+// file-backed ones (library code read in the first time a path of it runs).
 #include "engine/rules/Random.h"
 #include "program2/description/Kubrix2Description.h"
 #include "program2/pictures/Kubrix2Pictures.h"
 #include "shell/windows/ProgramEntry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +18,6 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,35 +38,59 @@ protected:
 };
 
 struct TMemory {
-    double HeapKb;     // in use by the program's allocations
-    double ResidentKb; // the process's resident set, as a task manager shows it
+    double HeapKb; // in use by the program's allocations
+    double AnonKb; // resident, anonymous
+    double FileKb; // resident, file-backed
+
+    TMemory operator-(const TMemory& other) const {
+        return {HeapKb - other.HeapKb, AnonKb - other.AnonKb, FileKb - other.FileKb};
+    }
 };
+
+// A field of /proc/self/status in kB ("RssAnon:    13320 kB"), 0 where it is missing.
+double StatusKb(const QByteArray& status, const QByteArray& field) {
+    const qsizetype at = status.indexOf("\n" + field + ":");
+    if (at < 0) {
+        return 0;
+    }
+    const qsizetype start = at + field.size() + 2;
+    return status.mid(start, status.indexOf('\n', start) - start)
+        .replace("kB", "")
+        .trimmed()
+        .toDouble();
+}
 
 TMemory Memory() {
     malloc_trim(0);
-    long pages = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        long size = 0;
-        if (std::fscanf(statm, "%ld %ld", &size, &pages) != 2) {
-            pages = 0;
-        }
-        std::fclose(statm);
-    }
-    return {static_cast<double>(mallinfo2().uordblks) / 1024.0,
-            static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0};
+    QFile file(QStringLiteral("/proc/self/status"));
+    const QByteArray status = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return {static_cast<double>(mallinfo2().uordblks) / 1024.0, StatusKb(status, "RssAnon"),
+            StatusKb(status, "RssFile")};
 }
 
-// Growth over kExercises runs of `exercise`, after a warm-up.
-TMemory Growth(const std::function<void()>& exercise) {
-    for (int i = 0; i < kWarmUp; ++i) {
-        exercise();
-    }
-    const TMemory before = Memory();
-    for (int i = 0; i < kExercises; ++i) {
-        exercise();
-    }
-    const TMemory after = Memory();
-    return {after.HeapKb - before.HeapKb, after.ResidentKb - before.ResidentKb};
+struct TGrowth {
+    TMemory First;
+    TMemory Next;
+};
+
+// Growth over a first and a next kExercises runs of `exercise`, after a warm-up.
+TGrowth Growth(const std::function<void()>& exercise) {
+    const auto run = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            exercise();
+        }
+    };
+    run(kWarmUp);
+    const TMemory start = Memory();
+    run(kExercises);
+    const TMemory middle = Memory();
+    run(kExercises);
+    return {middle - start, Memory() - middle};
+}
+
+void Print(const char* what, const TMemory& growth) {
+    std::printf("  %-44s heap %6.1f kB, resident %5.0f kB (anonymous %4.0f, file-backed %4.0f)\n",
+                what, growth.HeapKb, growth.AnonKb + growth.FileKb, growth.AnonKb, growth.FileKb);
 }
 
 } // namespace
@@ -94,7 +121,7 @@ int main(int argc, char** argv) {
 
     // One exercise: confirm (a verdict box), step on after a wrong answer, draw the next body
     // after a right one.
-    const TMemory withVerdicts = Growth([&] {
+    const TGrowth withVerdicts = Growth([&] {
         if (ok->isEnabled()) {
             ok->click();
         }
@@ -102,15 +129,16 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     });
     // The same window worked without confirming: steps only.
-    const TMemory withoutVerdicts = Growth([&] {
+    const TGrowth withoutVerdicts = Growth([&] {
         if (right->isEnabled()) {
             right->click();
         }
         QCoreApplication::processEvents();
     });
-    std::printf("grown over %d exercises with a verdict box each: heap %.1f kB, resident %.1f kB\n",
-                kExercises, withVerdicts.HeapKb, withVerdicts.ResidentKb);
-    std::printf("reference, %d exercises without a confirmation:  heap %.1f kB, resident %.1f kB\n",
-                kExercises, withoutVerdicts.HeapKb, withoutVerdicts.ResidentKb);
+    std::printf("grown over %d exercises of Kubrix2, after %d to warm up:\n", kExercises, kWarmUp);
+    Print("with a verdict box each, the first ones:", withVerdicts.First);
+    Print("with a verdict box each, the next ones:", withVerdicts.Next);
+    Print("reference, without a confirmation, first:", withoutVerdicts.First);
+    Print("reference, without a confirmation, next:", withoutVerdicts.Next);
     return 0;
 }
