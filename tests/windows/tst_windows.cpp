@@ -91,7 +91,20 @@ public:
         const QImage screen = x11::Grab(ClientOnScreen());
         for (const TPicturePlace& place : window_.Backgrounds) {
             const QImage* image = pictures_.Find({window_.WindowClass, place.Name});
-            if (image == nullptr || !ShowsExactly(screen, ToQt(place.TopLeft), *image)) {
+            if (image == nullptr) {
+                return false;
+            }
+            // The pictures above it hide it where they lie.
+            QImage visible = image->convertToFormat(QImage::Format_ARGB32);
+            QPainter painter(&visible);
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            for (const TPicturePlace& above : window_.Pictures) {
+                painter.fillRect(QRect(ToQt(above.TopLeft) - ToQt(place.TopLeft),
+                                       QSize(above.Size.Width, above.Size.Height)),
+                                 Qt::transparent);
+            }
+            painter.end();
+            if (!ShowsExactly(screen, ToQt(place.TopLeft), visible)) {
                 return false;
             }
         }
