@@ -9,13 +9,17 @@ endfunction()
 
 # kubrix_add_test(NAME name SOURCES ... LIBRARIES ... [LABELS ...])
 # One Qt Test executable registered with CTest; windows render offscreen. A hung test (a modal
-# box nobody answers) fails after two minutes instead of stalling the run.
+# box nobody answers) fails after two minutes instead of stalling the run. The Windows build
+# makes it only when asked for by name: each links the whole static Qt, and the Windows programs
+# are proven by tests/windows, driving them under Wine on a desktop.
 function(kubrix_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     kubrix_add_executable(${ARG_NAME} MOC SOURCES ${ARG_SOURCES} LINKS Qt6::Test ${ARG_LIBRARIES})
     if(WIN32)
         # A static Qt links only the plugins named; the Windows platform is always among them.
         qt_import_plugins(${ARG_NAME} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+        set_target_properties(${ARG_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
+        return()
     endif()
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES

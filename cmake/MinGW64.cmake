@@ -1,6 +1,6 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64-posix).
-# Used by the preset `mingw`, which builds only the parts without Qt; its tests and tools run
-# under Wine through scripts/wine-run.
+# Qt's toolchain file chain-loads it in the preset `mingw` (cmake/MinGW64Qt.cmake); the tests and
+# tools of that build run under Wine through scripts/wine-run.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -1,6 +1,7 @@
 // kubrix-arbeitsblatt: with options it writes the sheet they ask for, without it opens the
 // teacher's window.
 #include "worksheet/CommandLine.h"
+#include "worksheet/ConsoleArguments.h"
 #include "worksheet/window/WorksheetWindow.h"
 
 #include <QHashFunctions>
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     // files.
     QHashSeed::setDeterministicGlobalSeed();
     if (argc > 1) {
-        return kubrix::worksheet::RunCommandLine(argc, argv);
+        kubrix::worksheet::TConsoleArguments arguments(argc, argv);
+        return kubrix::worksheet::RunCommandLine(arguments.Argc(), arguments.Argv());
     }
     return kubrix::worksheet::RunWindow(argc, argv);
 }

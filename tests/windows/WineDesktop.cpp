@@ -137,21 +137,25 @@ bool WaitUntilGone(const QString& window, std::chrono::milliseconds timeout) {
 }
 
 QRect Geometry(const QString& window) {
-    const QString shell = RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                              QStringLiteral("--shell"), window});
-    const auto value = [&](const char* name) {
-        return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name)))
-            .match(shell)
+    // xwininfo, not xdotool: xdotool adds the window manager's frame to the position once more.
+    const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const auto value = [&](const char* label) {
+        return QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)))
+            .match(info)
             .captured(1)
             .toInt();
     };
-    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
 }
 
 void Click(QPoint onScreen) {
+    // No --sync: it waits for the pointer to move, forever when it is there already (a second
+    // click on the same arrow).
     RunTool(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
-             QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+            {QStringLiteral("mousemove"), QString::number(onScreen.x()),
+             QString::number(onScreen.y()), QStringLiteral("sleep"), QStringLiteral("0.2"),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Keys(const QString& window, const QStringList& keys) {
@@ -180,11 +184,21 @@ QImage Grab(const QRect& onScreen) {
 } // namespace x11
 
 bool ShowsExactly(const QImage& screen, QPoint topLeft, const QImage& image) {
-    const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
     if (!screen.rect().contains(QRect(topLeft, expected.size()))) {
         return false;
     }
-    return screen.copy(QRect(topLeft, expected.size())) == expected;
+    // Where the picture is transparent the window's own colour shows, which is the style's.
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            if (qAlpha(want) == 255 &&
+                (screen.pixel(topLeft.x() + x, topLeft.y() + y) & 0xFFFFFF) != (want & 0xFFFFFF)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace kubrix::test

@@ -66,7 +66,7 @@ QImage Grab(const QRect& onScreen);
 
 } // namespace x11
 
-// The rectangle of `image` at `topLeft` in `screen` shows exactly the image's pixels.
+// The rectangle of `image` at `topLeft` in `screen` shows exactly the image's opaque pixels.
 bool ShowsExactly(const QImage& screen, QPoint topLeft, const QImage& image);
 
 } // namespace kubrix::test

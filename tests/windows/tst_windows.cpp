@@ -3,7 +3,7 @@
 // clicks at the places its description gives, what the screen shows compared with the pictures
 // the Linux build embeds, a JPEG saved, a worksheet made, and the uninstaller leaving nothing.
 // It runs on the desktop stage, KUBRIX_WINDOWS_INSTALLER naming the installer (scripts/package-
-// windows makes it): KUBRIX_WINDOWS_INSTALLER=build/windows/Kubrix-2.0-Setup.exe
+// windows makes it): KUBRIX_WINDOWS_INSTALLER=build/mingw/Kubrix-2.0-Setup.exe
 // scripts/on-desktop build/dev/tests/windows/test_windows_programs
 // KUBRIX_WINDOWS_SHOTS=FOLDER keeps a screenshot of every window met, to look at.
 #include "shell/pictures/PictureCatalog.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -295,12 +296,14 @@ QString TestWindowsPrograms::AnswerVerdict(const TExerciseOnScreen& exercise, co
 // One body answered wrong, then right, the next body drawn, and the exercise closed through its
 // menu with the evaluation, closed by its button.
 void TestWindowsPrograms::Drive(TExerciseOnScreen& exercise, const QString& shot) {
-    QVERIFY2(exercise.ShowsBackgrounds(), "the frames are not where the description puts them");
-    const TExerciseConfig& config = exercise.Setup().Config;
-    std::vector<int> bodies = exercise.BodiesShown();
-    QCOMPARE(bodies.size(), std::size_t{1});
-    const int body = bodies.front();
+    // Wine maps the window before it has painted it.
+    const bool framed = QTest::qWaitFor([&] { return exercise.ShowsBackgrounds(); }, 10000);
     KeepShot(shot, exercise.ClientOnScreen());
+    QVERIFY2(framed, "the frames are not where the description puts them");
+    const TExerciseConfig& config = exercise.Setup().Config;
+    std::vector<int> bodies;
+    QTRY_COMPARE_WITH_TIMEOUT((bodies = exercise.BodiesShown()).size(), std::size_t{1}, 10000);
+    const int body = bodies.front();
 
     // Candidate by candidate to the right one; each step shows the next picture. A combination
     // that is right by chance is stepped past once first, for the wrong answer.
@@ -433,8 +436,9 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     QVERIFY(!menu.isEmpty());
     auto exercise = OpenExercise(2, menu, TMenuEntry::Normalriss1);
     QVERIFY(exercise);
-    QVERIFY(exercise->ShowsBackgrounds());
-    const std::vector<int> body = exercise->BodiesShown();
+    QTRY_VERIFY_WITH_TIMEOUT(exercise->ShowsBackgrounds(), 10000);
+    std::vector<int> body;
+    QTRY_COMPARE_WITH_TIMEOUT((body = exercise->BodiesShown()).size(), std::size_t{1}, 10000);
     const QImage client = x11::Grab(exercise->ClientOnScreen());
 
     QTemporaryDir folder;
@@ -493,6 +497,40 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     Quit(menu);
 }
 
+namespace {
+
+// Each page's words as poppler finds them, in millimetres.
+std::vector<std::vector<QRectF>> WordBoxes(const QString& pdf) {
+    const QString html = kubrix::worksheet::test::Poppler(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    std::vector<std::vector<QRectF>> pages;
+    const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\""));
+    constexpr double kMmPerPoint = 25.4 / 72;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(1).isEmpty()) {
+            pages.emplace_back();
+        } else if (!pages.empty()) {
+            const auto mm = [&](int n) { return match.captured(n).toDouble() * kMmPerPoint; };
+            pages.back().push_back(QRectF(QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4))));
+        }
+    }
+    return pages;
+}
+
+// Paints the boxes white, a pixel beyond each side.
+void Blank(QImage& page, const std::vector<QRectF>& boxes, double dotsPerMm) {
+    QPainter painter(&page);
+    for (const QRectF& box : boxes) {
+        painter.fillRect(
+            QRectF(box.topLeft() * dotsPerMm, box.bottomRight() * dotsPerMm).adjusted(-1, -1, 1, 1),
+            Qt::white);
+    }
+}
+
+} // namespace
+
 // kubrix-arbeitsblatt.exe on the command line writes the sheet that the Linux build writes for
 // the same options and seed: the same pages, rendered.
 void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
@@ -514,13 +552,27 @@ void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
                         120s, {QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(kFixedEpoch)}),
              0);
 
-    const std::vector<QImage> expected = RenderPages(linux, 8);
-    const std::vector<QImage> actual = RenderPages(windows, 8);
+    constexpr double kDotsPerMm = 8;
+    std::vector<QImage> expected = RenderPages(linux, kDotsPerMm);
+    std::vector<QImage> actual = RenderPages(windows, kDotsPerMm);
     QCOMPARE(actual.size(), expected.size());
     QVERIFY(!expected.empty());
+    // Windows' font engine places glyphs a little apart from FreeType's: the texts are compared
+    // as texts, the drawings as ink.
+    QCOMPARE(Poppler(QStringLiteral("pdftotext"), {windows, QStringLiteral("-")}),
+             Poppler(QStringLiteral("pdftotext"), {linux, QStringLiteral("-")}));
+    const std::vector<std::vector<QRectF>> words[] = {WordBoxes(linux), WordBoxes(windows)};
     for (std::size_t page = 0; page < expected.size(); ++page) {
-        const double alike = Alike(expected[page], actual[page]);
-        QVERIFY2(alike > 0.99, qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(alike)));
+        for (const auto& boxes : words) {
+            QVERIFY(page < boxes.size());
+            Blank(expected[page], boxes[page], kDotsPerMm);
+            Blank(actual[page], boxes[page], kDotsPerMm);
+        }
+        const int different = DifferentInk(expected[page], actual[page]);
+        QVERIFY2(
+            different == 0,
+            qPrintable(
+                QStringLiteral("page %1: %2 pixels of ink differ").arg(page + 1).arg(different)));
     }
 }
 

@@ -32,7 +32,11 @@ std::string Failures(const TProgramDescription& program,
     std::string failures;
     for (const drawing::TSetFailure& failure :
          drawing::CheckPictureSet(BuildPictureSet(program, bodies), {program.MinStripDifference})) {
-        failures += (failures.empty() ? "" : "\n") + drawing::ToString(failure);
+        // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an overlapping copy.
+        if (!failures.empty()) {
+            failures += '\n';
+        }
+        failures += drawing::ToString(failure);
     }
     return failures;
 }
