@@ -38,10 +38,15 @@ TWine::TWine() {
 }
 
 TWine::~TWine() {
+    EndPrograms();
+}
+
+void TWine::EndPrograms() {
     for (auto& process : started_) {
         process->kill();
         process->waitForFinished(5000);
     }
+    started_.clear();
     QProcess server;
     server.setProcessEnvironment(Environment({}));
     server.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
@@ -115,6 +120,21 @@ std::optional<QString> WaitForWindowNamed(const QString& pattern,
     clock.start();
     do {
         const QStringList found = WindowsNamed(pattern);
+        if (found.size() == 1) {
+            return found.front();
+        }
+        QThread::msleep(100);
+    } while (clock.elapsed() < timeout.count());
+    return std::nullopt;
+}
+
+std::optional<QString> WaitForNewWindowOfClass(const QString& pattern, const QStringList& known,
+                                               std::chrono::milliseconds timeout) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QStringList found = WindowsOfClass(pattern);
+        found.removeIf([&](const QString& window) { return known.contains(window); });
         if (found.size() == 1) {
             return found.front();
         }

@@ -28,6 +28,8 @@ public:
             const QStringList& environment = {});
     // Starts a program and leaves it running.
     void Start(const QStringList& args);
+    // Ends every program running in the prefix.
+    void EndPrograms();
     // The Unix path of a path on drive C: ("Program Files/Kubrix").
     QString DriveC(const QString& path) const;
     // The Windows path (drive Z:) of a Unix path.
@@ -53,6 +55,10 @@ QStringList WindowsOfClass(const QString& pattern);
 // Waits up to `timeout` for one visible window with a matching title.
 std::optional<QString> WaitForWindowNamed(const QString& pattern,
                                           std::chrono::milliseconds timeout);
+// Waits up to `timeout` for one visible window of a matching class that is not among `known`:
+// Wine leaves the title of the system's own dialogs empty.
+std::optional<QString> WaitForNewWindowOfClass(const QString& pattern, const QStringList& known,
+                                               std::chrono::milliseconds timeout);
 // Waits up to `timeout` until the window is no longer visible.
 bool WaitUntilGone(const QString& window, std::chrono::milliseconds timeout);
 // The window's inside (what the window manager frames) on the screen.

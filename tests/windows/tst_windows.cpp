@@ -45,6 +45,17 @@ void KeepShot(const QString& name, const QRect& onScreen) {
     }
 }
 
+bool OneColour(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QPoint Centre(const TRect& rect) {
     return {rect.Left + rect.Width / 2, rect.Top + rect.Height / 2};
 }
@@ -258,12 +269,13 @@ QString TestWindowsPrograms::StartFromMenuEntry(const QString& program) {
             break;
         }
     }
-    // The menu window has no title; it is the program's one window at start.
+    // The menu window has no title; it is the program's one window at start. It takes keys once
+    // it has drawn itself: before, it is one colour (black under Wine).
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 60000) {
         const QStringList windows = x11::WindowsOfClass(Exactly(program + QStringLiteral(".exe")));
-        if (windows.size() == 1) {
+        if (windows.size() == 1 && !OneColour(x11::Grab(x11::Geometry(windows.front())))) {
             return windows.front();
         }
         QTest::qWait(200);
@@ -455,10 +467,11 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     const QImage client = x11::Grab(exercise->ClientOnScreen());
 
     QTemporaryDir folder;
+    const QString programClass = Exactly(ProgramName(2) + QStringLiteral(".exe"));
+    const QStringList before = x11::WindowsOfClass(programClass);
     x11::Keys(exercise->Id(), {QStringLiteral("alt+j")});
-    std::optional<QString> dialog;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (dialog = x11::WaitForWindowNamed(QStringLiteral("^(Speichern|Save)"), 200ms)), 20000);
+    const std::optional<QString> dialog = x11::WaitForNewWindowOfClass(programClass, before, 20s);
+    QVERIFY2(dialog, "no save dialog");
     KeepShot(QStringLiteral("kubrix2-speichern"), x11::Geometry(*dialog));
     x11::Type(*dialog, TWine::WindowsPath(folder.filePath(QStringLiteral("bild.neu.png"))));
     x11::Keys(*dialog, {QStringLiteral("Return")});
@@ -591,6 +604,8 @@ void TestWindowsPrograms::makesTheSameWorksheetAsLinux() {
 
 void TestWindowsPrograms::uninstallsEveryFile() {
     QVERIFY(!installedFiles_.isEmpty());
+    // A program left open by a failure above would keep its files, as on Windows.
+    wine_->EndPrograms();
     // The uninstaller copies itself away to delete itself, and returns at once.
     QCOMPARE(wine_->Run({wine_->DriveC(kInstallFolder + QStringLiteral("/Deinstallieren.exe")),
                          QStringLiteral("/S")},
