@@ -517,7 +517,10 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     QVERIFY2(difference < 2.0, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
 
     QCOMPARE(exercise->BodiesShown(), body);
-    QCOMPARE(x11::Grab(exercise->ClientOnScreen()), client);
+    // The window as before, but that Wine draws the focus frame of "OK" a few pixels apart once
+    // the window is active again.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        MeanDifference(x11::Grab(exercise->ClientOnScreen()), client, QPoint(0, 0)) < 0.05, 10000);
     x11::Keys(exercise->Id(), {QStringLiteral("alt+s")});
     QVERIFY(x11::WaitUntilGone(exercise->Id(), 10s));
     Quit(menu);
