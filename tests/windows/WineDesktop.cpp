@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
+#include <functional>
 
 namespace kubrix::test {
 
@@ -114,12 +115,15 @@ QStringList WindowsOfClass(const QString& pattern) {
                           QStringLiteral("--class"), pattern}));
 }
 
-std::optional<QString> WaitForWindowNamed(const QString& pattern,
-                                          std::chrono::milliseconds timeout) {
+namespace {
+
+// Waits up to `timeout` until `find` gives exactly one window.
+std::optional<QString> WaitForOne(const std::function<QStringList()>& find,
+                                  std::chrono::milliseconds timeout) {
     QElapsedTimer clock;
     clock.start();
     do {
-        const QStringList found = WindowsNamed(pattern);
+        const QStringList found = find();
         if (found.size() == 1) {
             return found.front();
         }
@@ -128,19 +132,22 @@ std::optional<QString> WaitForWindowNamed(const QString& pattern,
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QString> WaitForWindowNamed(const QString& pattern,
+                                          std::chrono::milliseconds timeout) {
+    return WaitForOne([&] { return WindowsNamed(pattern); }, timeout);
+}
+
 std::optional<QString> WaitForNewWindowOfClass(const QString& pattern, const QStringList& known,
                                                std::chrono::milliseconds timeout) {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QStringList found = WindowsOfClass(pattern);
-        found.removeIf([&](const QString& window) { return known.contains(window); });
-        if (found.size() == 1) {
-            return found.front();
-        }
-        QThread::msleep(100);
-    } while (clock.elapsed() < timeout.count());
-    return std::nullopt;
+    return WaitForOne(
+        [&] {
+            QStringList found = WindowsOfClass(pattern);
+            found.removeIf([&](const QString& window) { return known.contains(window); });
+            return found;
+        },
+        timeout);
 }
 
 bool WaitUntilGone(const QString& window, std::chrono::milliseconds timeout) {

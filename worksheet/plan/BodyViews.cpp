@@ -11,7 +11,7 @@ namespace kubrix::worksheet {
 
 namespace {
 
-drawing::TViewSpec SpecFor(TViewKind kind, const TLevelDrawing& level) {
+drawing::TViewSpec ViewingOf(TViewKind kind, const TLevelDrawing& level) {
     if (kind != TViewKind::vkFrontalriss) {
         return {kind, 1, 0, 0, 0, 0, 0, 0};
     }
@@ -46,8 +46,8 @@ drawing::TBody Cropped(const drawing::TBody& body) {
 } // namespace
 
 TBodyView DrawView(const drawing::TBody& body, TViewKind kind, const TLevelDrawing& level) {
-    const drawing::TViewSpec spec = SpecFor(kind, level);
-    const drawing::TProjection projection = drawing::ProjectionFor(spec);
+    const drawing::TViewSpec viewing = ViewingOf(kind, level);
+    const drawing::TProjection projection = drawing::ProjectionFor(viewing);
     // The renderer's time grows with the grid, not with the body: a near miss's grid has room
     // around the body.
     const drawing::TBody cropped = Cropped(body);
@@ -64,9 +64,13 @@ TBodyView DrawView(const drawing::TBody& body, TViewKind kind, const TLevelDrawi
             }
         }
     }
-    const auto size = drawing::DrawingSize(cropped, spec);
-    return {
-        drawing::ViewLines(cropped, spec), spec.UnitPx, left, top, size.Width - 1, size.Height - 1};
+    const auto size = drawing::DrawingSize(cropped, viewing);
+    return {drawing::ViewLines(cropped, viewing),
+            viewing.UnitPx,
+            left,
+            top,
+            size.Width - 1,
+            size.Height - 1};
 }
 
 int DifferentPixels(const TBodyView& a, const TBodyView& b) {
