@@ -7,6 +7,7 @@
 #include "tests/support/ProgramUnderTest.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -61,6 +62,20 @@ QSize OuterSizeOnServer(const QWidget& window) {
                 frame.captured(2).toInt(),
             number(info, QStringLiteral("Height: (\\d+)")) + frame.captured(3).toInt() +
                 frame.captured(4).toInt()};
+}
+
+// The first visible window of a process, once it shows (within a minute). xdotool's search ends
+// with an X error when a window it looks at vanishes meanwhile, as the windows of a program just
+// ended do: it is asked again.
+QString VisibleWindowOf(qint64 pid) {
+    const QDeadlineTimer deadline(60000);
+    QString found;
+    while (found.isEmpty() && !deadline.hasExpired()) {
+        found = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--pid"), QString::number(pid)});
+    }
+    return found.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 void PressAltF4(const QWidget& window) {
@@ -168,11 +183,7 @@ void TestDesktop::menuTitleBarIsEmpty() {
     QProcess kubrix;
     kubrix.start(ExecutableOf(program), {});
     QVERIFY2(kubrix.waitForStarted(), qPrintable(kubrix.errorString()));
-    const QString found =
-        Run(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--pid"), QString::number(kubrix.processId())});
-    const QString window = found.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString window = VisibleWindowOf(kubrix.processId());
     const QString title =
         Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_NAME"),
                                       QStringLiteral("WM_NAME")});
