@@ -20,9 +20,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
 
 using namespace kubrix;
 using namespace kubrix::test;
@@ -84,6 +87,70 @@ void PressAltF4(const QWidget& window) {
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
 }
 
+// The exposes the X server sends a window and its visibility, heard on a connection of the
+// test's own and marked with the animation's runs: an expose after a run has started is a
+// repaint the window system asked for (another window or the window manager's restacking
+// uncovered it), which runs the animation once more; one the server sent before may not.
+class TExposeWitness {
+public:
+    explicit TExposeWitness(WId window) : connection_(xcb_connect(nullptr, nullptr)) {
+        const quint32 mask = XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_EXPOSURE;
+        free(xcb_request_check(connection_, xcb_change_window_attributes_checked(
+                                                connection_, static_cast<xcb_window_t>(window),
+                                                XCB_CW_EVENT_MASK, &mask)));
+    }
+    ~TExposeWitness() { xcb_disconnect(connection_); }
+    TExposeWitness(const TExposeWitness&) = delete;
+    TExposeWitness& operator=(const TExposeWitness&) = delete;
+
+    void MarkRun() {
+        Take();
+        log_.push_back({QStringLiteral("run %1").arg(++runs_), false});
+    }
+
+    // The exposes (each a batch of rectangles) sent after the given run, counted from 1, started.
+    int ExposesAfterRun(int run) {
+        Take();
+        const QString mark = QStringLiteral("run %1").arg(run);
+        const auto marked = std::find_if(log_.begin(), log_.end(),
+                                         [&](const TEntry& entry) { return entry.Text == mark; });
+        return static_cast<int>(
+            std::count_if(marked, log_.end(), [](const TEntry& entry) { return entry.Expose; }));
+    }
+
+    QString Log() {
+        Take();
+        QStringList texts;
+        for (const TEntry& entry : log_) {
+            texts << entry.Text;
+        }
+        return texts.join(QStringLiteral(", "));
+    }
+
+private:
+    struct TEntry {
+        QString Text;
+        bool Expose;
+    };
+    xcb_connection_t* connection_;
+    std::vector<TEntry> log_;
+    int runs_ = 0;
+
+    void Take() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_VISIBILITY_NOTIFY) {
+                static const char* const states[] = {"unobscured", "partly obscured", "obscured"};
+                const auto* visibility = reinterpret_cast<xcb_visibility_notify_event_t*>(event);
+                log_.push_back({QLatin1String(states[visibility->state % 3]), false});
+            } else if ((event->response_type & 0x7f) == XCB_EXPOSE &&
+                       reinterpret_cast<xcb_expose_event_t*>(event)->count == 0) {
+                log_.push_back({QStringLiteral("expose"), true});
+            }
+            free(event);
+        }
+    }
+};
+
 // Counts the evaluation's animation runs (a run starts with Richtig at 0) and lets each step
 // take a few real milliseconds, so the run blocks the program as it does for a pupil. It notes
 // the outer size at every step as the window system reports it to the program, and at each run's
@@ -95,6 +162,9 @@ public:
         form.SetPause([this, richtig](std::chrono::milliseconds) {
             if (richtig->Value() == 0) {
                 ++runs_;
+                if (witness_ != nullptr) {
+                    witness_->MarkRun();
+                }
                 Note(OuterSizeOnServer(form_));
             }
             lastValue_ = richtig->Value();
@@ -106,6 +176,7 @@ public:
         form_.SetPause([](std::chrono::milliseconds) {});
     }
 
+    void SetWitness(TExposeWitness* witness) { witness_ = witness; }
     int Runs() const { return runs_; }
     int LastValue() const { return lastValue_; }
     // The distinct outer sizes seen during the runs, "390 x 435".
@@ -113,6 +184,7 @@ public:
 
 private:
     TfrmAuswertung& form_;
+    TExposeWitness* witness_ = nullptr;
     int runs_ = 0;
     int lastValue_ = -1;
     QStringList sizes_;
@@ -167,7 +239,8 @@ private slots:
     void windowPartlyOffTheScreenIsSavedWhole();
 
 private:
-    void WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter);
+    void WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter, TExposeWitness& witness,
+                         int& runs);
 };
 
 void TestDesktop::menuTitleBarIsEmpty_data() {
@@ -240,35 +313,53 @@ void TestDesktop::evaluationOnTheDesktop() {
             QCOMPARE(verdicts.Boxes().size(), std::size_t{1});
         }
 
+        TExposeWitness witness(kubrix.Evaluation().winId());
+        counter.SetWitness(&witness);
         bool watched = false;
+        int runsSeen = 0;
         QTimer::singleShot(0, &window, [&] {
-            WatchEvaluation(kubrix.Evaluation(), counter);
+            WatchEvaluation(kubrix.Evaluation(), counter, witness, runsSeen);
             watched = true;
             // Closes the window however the checks ended.
             kubrix.Evaluation().done(QDialog::Accepted);
         });
         const int runsBefore = counter.Runs();
         window.MainMenu()->findChild<QAction*>(QStringLiteral("Schliessen"))->trigger();
+        counter.SetWitness(nullptr);
         QVERIFY(watched);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QCOMPARE(counter.Runs() - runsBefore, 2);
+        QCOMPARE(counter.Runs() - runsBefore, runsSeen);
         QTRY_VERIFY(kubrix.Menu().isVisible());
         QVERIFY(!window.isVisible());
     }
 }
 
-void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter) {
+// Gives the runs it saw, that no run follows.
+void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter,
+                                  TExposeWitness& witness, int& runs) {
     auto* button = form.findChild<QPushButton*>(QStringLiteral("btnSchliessen"));
     const int before = counter.Runs();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    // One run, and nothing more once the window has settled; the window has its outer size
-    // throughout.
+    // One run, and nothing more once the window has settled, unless the X server exposed the
+    // window again after the run started (on a busy machine the window manager can restack
+    // late); the window has its outer size throughout.
     QTRY_VERIFY_WITH_TIMEOUT(counter.Runs() > before && counter.LastValue() == 100, 10000);
     QTest::qWait(1000);
-    QCOMPARE(counter.Runs() - before, 1);
+    const int exposedAgain = witness.ExposesAfterRun(1);
+    if (exposedAgain == 0) {
+        QVERIFY2(counter.Runs() - before == 1,
+                 qPrintable(QStringLiteral("%1 runs; the X server sent: %2")
+                                .arg(counter.Runs() - before)
+                                .arg(witness.Log())));
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(counter.Runs() - before > 1 && counter.LastValue() == 100,
+                                  qPrintable(witness.Log()), 30000);
+        QVERIFY2(counter.Runs() - before <= 1 + exposedAgain, qPrintable(witness.Log()));
+    }
+    const int firstDisplay = counter.Runs() - before;
     QVERIFY(button->isVisible());
     QCOMPARE(counter.Sizes(), QStringList{QStringLiteral("390 x 435")});
     QCOMPARE(form.windowHandle()->frameGeometry().size(), QSize(390, 435));
@@ -293,9 +384,11 @@ void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter) {
     QTRY_VERIFY_WITH_TIMEOUT(cover.state() == QProcess::NotRunning, 5000);
     // Pressed while the second run blocks the program: handled after it, and refused.
     PressAltF4(form);
-    QTRY_VERIFY_WITH_TIMEOUT(counter.Runs() - before == 2 && counter.LastValue() == 100, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        counter.Runs() - before == firstDisplay + 1 && counter.LastValue() == 100, 10000);
     QTest::qWait(1000);
-    QCOMPARE(counter.Runs() - before, 2);
+    QCOMPARE(counter.Runs() - before, firstDisplay + 1);
+    runs = firstDisplay + 1;
     QVERIFY2(form.isVisible(), "Alt+F4 closed the evaluation");
 
     QTest::mouseClick(button, Qt::LeftButton);
