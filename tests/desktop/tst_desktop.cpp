@@ -341,24 +341,26 @@ void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter,
                                   TExposeWitness& witness, int& runs) {
     auto* button = form.findChild<QPushButton*>(QStringLiteral("btnSchliessen"));
     const int before = counter.Runs();
+    // One run at the first display; every further run follows an expose the X server sent after
+    // the first had started (another window uncovered it, or on a busy machine the window manager
+    // restacked it late), exposes queued behind a blocked run giving one run between them.
+    const auto runsFollowExposes = [&] {
+        const int seen = counter.Runs() - before;
+        const int exposes = witness.ExposesAfterRun(1);
+        return exposes == 0 ? seen == 1 : seen >= 2 && seen <= 1 + exposes;
+    };
+    const auto settled = [&] { return counter.LastValue() == 100 && runsFollowExposes(); };
+    const auto story = [&] {
+        return QStringLiteral("%1 runs; the X server sent: %2")
+            .arg(counter.Runs() - before)
+            .arg(witness.Log());
+    };
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    // One run, and nothing more once the window has settled, unless the X server exposed the
-    // window again after the run started (on a busy machine the window manager can restack
-    // late); the window has its outer size throughout.
-    QTRY_VERIFY_WITH_TIMEOUT(counter.Runs() > before && counter.LastValue() == 100, 10000);
+    // Nothing more once the window has settled; the window has its outer size throughout.
+    QTRY_VERIFY2_WITH_TIMEOUT(counter.Runs() > before && settled(), qPrintable(story()), 30000);
     QTest::qWait(1000);
-    const int exposedAgain = witness.ExposesAfterRun(1);
-    if (exposedAgain == 0) {
-        QVERIFY2(counter.Runs() - before == 1,
-                 qPrintable(QStringLiteral("%1 runs; the X server sent: %2")
-                                .arg(counter.Runs() - before)
-                                .arg(witness.Log())));
-    } else {
-        QTRY_VERIFY2_WITH_TIMEOUT(counter.Runs() - before > 1 && counter.LastValue() == 100,
-                                  qPrintable(witness.Log()), 30000);
-        QVERIFY2(counter.Runs() - before <= 1 + exposedAgain, qPrintable(witness.Log()));
-    }
+    QVERIFY2(runsFollowExposes(), qPrintable(story()));
     const int firstDisplay = counter.Runs() - before;
     QVERIFY(button->isVisible());
     QCOMPARE(counter.Sizes(), QStringList{QStringLiteral("390 x 435")});
@@ -384,11 +386,11 @@ void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter,
     QTRY_VERIFY_WITH_TIMEOUT(cover.state() == QProcess::NotRunning, 5000);
     // Pressed while the second run blocks the program: handled after it, and refused.
     PressAltF4(form);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        counter.Runs() - before == firstDisplay + 1 && counter.LastValue() == 100, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(counter.Runs() - before > firstDisplay && settled(),
+                              qPrintable(story()), 10000);
     QTest::qWait(1000);
-    QCOMPARE(counter.Runs() - before, firstDisplay + 1);
-    runs = firstDisplay + 1;
+    QVERIFY2(runsFollowExposes(), qPrintable(story()));
+    runs = counter.Runs() - before;
     QVERIFY2(form.isVisible(), "Alt+F4 closed the evaluation");
 
     QTest::mouseClick(button, Qt::LeftButton);
