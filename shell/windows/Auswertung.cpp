@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QWindow>
+#include <cstdlib>
 #include <thread>
 
 namespace kubrix {
@@ -133,7 +135,32 @@ void TfrmAuswertung::FitOuterSize(const QMargins& frame) {
     const QSize client = kOuterSize.shrunkBy(frame);
     // A shown window is resized by the window system, which answers with a resize of its own.
     resizePending_ = windowHandle()->isVisible() && client != size();
+    askedAgain_ = false;
     resize(client);
+}
+
+// The window system answers a size asked for with a resize to it. A resize to another size may
+// report an older state, sent before the request was seen, or a window manager keeping a size of
+// its own: the size is asked for once more, and a second such answer stands.
+void TfrmAuswertung::TakeResizeAnswer(QSize answered) {
+    const QSize asked = kOuterSize.shrunkBy(frame_);
+    // At fractional display scales the size comes back rounded.
+    const bool isAsked = std::abs(answered.width() - asked.width()) <= 1 &&
+                         std::abs(answered.height() - asked.height()) <= 1;
+    if (isAsked || askedAgain_) {
+        resizePending_ = false;
+        return;
+    }
+    askedAgain_ = true;
+    // Once the widget has taken in the size reported, so that asking again is not a no-op.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (resizePending_) {
+                resize(kOuterSize.shrunkBy(frame_));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmAuswertung::PlaceAtFirstShowing() {
@@ -154,8 +181,8 @@ bool TfrmAuswertung::eventFilter(QObject* watched, QEvent* event) {
         (event->type() != QEvent::Expose && event->type() != QEvent::Resize)) {
         return QDialog::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::Resize) {
-        resizePending_ = false;
+    if (event->type() == QEvent::Resize && resizePending_) {
+        TakeResizeAnswer(static_cast<QResizeEvent*>(event)->size());
     }
     if (!windowHandle()->isExposed()) {
         return QDialog::eventFilter(watched, event);

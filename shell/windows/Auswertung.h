@@ -48,6 +48,7 @@ private:
     void FormPaint();
     void WatchNativeWindow();
     void FitOuterSize(const QMargins& frame);
+    void TakeResizeAnswer(QSize answered);
     QMargins ExpectedFrameMargins() const;
     void PlaceAtFirstShowing();
     void btnSchliessenClick();
@@ -63,6 +64,7 @@ private:
     // the window; its exposes and resizes meanwhile belong to one first display.
     bool firstDisplay_ = false;
     bool resizePending_ = false; // a resize asked of the window system, not yet answered
+    bool askedAgain_ = false;    // the size asked once more after an answer with another size
     bool animating_ = false;
     bool queued_ = false;
     bool again_ = false;
