@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -77,6 +78,9 @@ QString VisibleWindowOf(qint64 pid) {
         found = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
                                                 QStringLiteral("--onlyvisible"),
                                                 QStringLiteral("--pid"), QString::number(pid)});
+        if (found.isEmpty()) {
+            QThread::msleep(100);
+        }
     }
     return found.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
