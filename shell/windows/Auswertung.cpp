@@ -132,18 +132,21 @@ QMargins TfrmAuswertung::ExpectedFrameMargins() const {
 
 void TfrmAuswertung::FitOuterSize(const QMargins& frame) {
     frame_ = frame;
-    const QSize client = kOuterSize.shrunkBy(frame);
     // A shown window is resized by the window system, which answers with a resize of its own.
-    resizePending_ = windowHandle()->isVisible() && client != size();
+    resizePending_ = windowHandle()->isVisible() && FittedSize() != size();
     askedAgain_ = false;
-    resize(client);
+    resize(FittedSize());
+}
+
+QSize TfrmAuswertung::FittedSize() const {
+    return kOuterSize.shrunkBy(frame_);
 }
 
 // The window system answers a size asked for with a resize to it. A resize to another size may
 // report an older state, sent before the request was seen, or a window manager keeping a size of
 // its own: the size is asked for once more, and a second such answer stands.
 void TfrmAuswertung::TakeResizeAnswer(QSize answered) {
-    const QSize asked = kOuterSize.shrunkBy(frame_);
+    const QSize asked = FittedSize();
     // At fractional display scales the size comes back rounded.
     const bool isAsked = std::abs(answered.width() - asked.width()) <= 1 &&
                          std::abs(answered.height() - asked.height()) <= 1;
@@ -157,7 +160,7 @@ void TfrmAuswertung::TakeResizeAnswer(QSize answered) {
         this,
         [this] {
             if (resizePending_) {
-                resize(kOuterSize.shrunkBy(frame_));
+                resize(FittedSize());
             }
         },
         Qt::QueuedConnection);

@@ -48,6 +48,7 @@ private:
     void FormPaint();
     void WatchNativeWindow();
     void FitOuterSize(const QMargins& frame);
+    QSize FittedSize() const; // the client size that gives the outer size with frame_
     void TakeResizeAnswer(QSize answered);
     QMargins ExpectedFrameMargins() const;
     void PlaceAtFirstShowing();

@@ -5,9 +5,9 @@
 #include "shell/windows/Gauge.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 #include "tests/support/ProgramUnderTest.h"
+#include "tests/support/VisibleWindows.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -68,23 +68,6 @@ QSize OuterSizeOnServer(const QWidget& window) {
                 frame.captured(4).toInt()};
 }
 
-// The first visible window of a process, once it shows (within a minute). xdotool's search ends
-// with an X error when a window it looks at vanishes meanwhile, as the windows of a program just
-// ended do: it is asked again.
-QString VisibleWindowOf(qint64 pid) {
-    const QDeadlineTimer deadline(60000);
-    QString found;
-    while (found.isEmpty() && !deadline.hasExpired()) {
-        found = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), QString::number(pid)});
-        if (found.isEmpty()) {
-            QThread::msleep(100);
-        }
-    }
-    return found.section(QLatin1Char('\n'), 0, 0).trimmed();
-}
-
 void PressAltF4(const QWidget& window) {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), WindowId(window)});
@@ -109,17 +92,20 @@ public:
 
     void MarkRun() {
         Take();
+        if (firstRun_ < 0) {
+            firstRun_ = static_cast<int>(log_.size());
+        }
         log_.push_back({QStringLiteral("run %1").arg(++runs_), false});
     }
 
-    // The exposes (each a batch of rectangles) sent after the given run, counted from 1, started.
-    int ExposesAfterRun(int run) {
+    // The exposes (each a batch of rectangles) sent after the first run started.
+    int ExposesAfterFirstRun() {
         Take();
-        const QString mark = QStringLiteral("run %1").arg(run);
-        const auto marked = std::find_if(log_.begin(), log_.end(),
-                                         [&](const TEntry& entry) { return entry.Text == mark; });
-        return static_cast<int>(
-            std::count_if(marked, log_.end(), [](const TEntry& entry) { return entry.Expose; }));
+        if (firstRun_ < 0) {
+            return 0;
+        }
+        return static_cast<int>(std::count_if(log_.begin() + firstRun_, log_.end(),
+                                              [](const TEntry& entry) { return entry.Expose; }));
     }
 
     QString Log() {
@@ -139,6 +125,7 @@ private:
     xcb_connection_t* connection_;
     std::vector<TEntry> log_;
     int runs_ = 0;
+    int firstRun_ = -1; // where the first run's mark stands in the log
 
     void Take() {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -260,7 +247,7 @@ void TestDesktop::menuTitleBarIsEmpty() {
     QProcess kubrix;
     kubrix.start(ExecutableOf(program), {});
     QVERIFY2(kubrix.waitForStarted(), qPrintable(kubrix.errorString()));
-    const QString window = VisibleWindowOf(kubrix.processId());
+    const QString window = VisibleWindowsOf(kubrix.processId(), 60000).value(0).trimmed();
     const QString title =
         Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_NAME"),
                                       QStringLiteral("WM_NAME")});
@@ -350,7 +337,7 @@ void TestDesktop::WatchEvaluation(TfrmAuswertung& form, TRunCounter& counter,
     // restacked it late), exposes queued behind a blocked run giving one run between them.
     const auto runsFollowExposes = [&] {
         const int seen = counter.Runs() - before;
-        const int exposes = witness.ExposesAfterRun(1);
+        const int exposes = witness.ExposesAfterFirstRun();
         return exposes == 0 ? seen == 1 : seen >= 2 && seen <= 1 + exposes;
     };
     const auto settled = [&] { return counter.LastValue() == 100 && runsFollowExposes(); };

@@ -3,7 +3,8 @@
 // other, the icons have every hicolor size, nothing of the build beyond the programs is
 // installed, the installed Kubrix2 and worksheet maker show their windows, and the worksheet
 // maker writes a sheet.
-#include <QDeadlineTimer>
+#include "tests/support/VisibleWindows.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QXmlStreamReader>
 
 namespace {
@@ -426,27 +426,8 @@ private slots:
             }
         });
 
-        // xdotool's search ends with an X error when a window it looks at vanishes meanwhile, as
-        // those of the program closed just before do: it is asked again within the half minute.
-        const QDeadlineTimer deadline(30000);
-        bool found = false;
-        QStringList windows;
-        while (!found && !deadline.hasExpired()) {
-            QProcess search;
-            search.start(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--sync"),
-                          QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--pid"), QString::number(program.processId())});
-            found = search.waitForFinished(static_cast<int>(deadline.remainingTime())) &&
-                    search.exitCode() == 0;
-            if (!found) {
-                search.kill();
-                search.waitForFinished();
-                QThread::msleep(100);
-            }
-            windows = QString::fromUtf8(search.readAllStandardOutput())
-                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        }
+        const QStringList windows = kubrix::test::VisibleWindowsOf(program.processId(), 30000);
+        const bool found = !windows.isEmpty();
         QVERIFY2(found && windows.size() == 1 && program.state() == QProcess::Running,
                  qPrintable(QStringLiteral("not one window shown: ") +
                             QString::fromUtf8(program.readAll())));
