@@ -2,7 +2,7 @@
 # For program n: the build-time tool kubrixN_pictures_tool (kubrixN_pictures_tool.cpp) that draws
 # every picture its description (kubrixN_description) names from programN/bodies.txt and fails
 # the build when a rule of the set is broken, and (with Qt) the library kubrixN_pictures that
-# embeds the pictures as KubrixNPictures().
+# embeds the pictures as KubrixNPictures() and the catalogue's text as KubrixNBodies().
 function(kubrix_add_picture_set)
     cmake_parse_arguments(ARG "" "PROGRAM" "" ${ARGN})
     set(name kubrix${ARG_PROGRAM})
@@ -22,5 +22,15 @@ function(kubrix_add_picture_set)
         DEPENDS ${name}_pictures_tool ${catalogue}
         COMMENT "Drawing and checking the Kubrix${ARG_PROGRAM} pictures"
         VERBATIM)
-    kubrix_add_library(${name}_pictures SOURCES ${generated} LINKS kubrix_pictures)
+    set(bodies ${CMAKE_CURRENT_BINARY_DIR}/Kubrix${ARG_PROGRAM}Bodies.cpp)
+    add_custom_command(
+        OUTPUT ${bodies}
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${bodies} -DCATALOGUE=${catalogue}
+                -DFUNCTION=kubrix::Kubrix${ARG_PROGRAM}Bodies
+                -DHEADER=program${ARG_PROGRAM}/pictures/Kubrix${ARG_PROGRAM}Pictures.h
+                -P ${PROJECT_SOURCE_DIR}/cmake/EmbedCatalogue.cmake
+        DEPENDS ${catalogue} ${PROJECT_SOURCE_DIR}/cmake/EmbedCatalogue.cmake
+        COMMENT "Building the Kubrix${ARG_PROGRAM} bodies into the program"
+        VERBATIM)
+    kubrix_add_library(${name}_pictures SOURCES ${generated} ${bodies} LINKS kubrix_pictures)
 endfunction()

@@ -297,6 +297,7 @@ TProgramDescription Build() {
         true,
         {{20, 410, 121, 35},
          {670, 410, 100, 35},
+         {335, 410, 121, 35},
          "Label2",
          TFrameStyle::Etched,
          {std::chrono::milliseconds(80), 35, 60, 320, 31, {140, 360, 101, 36}, "S&chließen"}},

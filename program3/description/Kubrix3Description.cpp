@@ -232,6 +232,7 @@ TProgramDescription Build() {
             false,
             {{20, 420, 100, 25},
              {670, 420, 100, 25},
+             {346, 420, 100, 25},
              "Label6",
              TFrameStyle::SunkenBox,
              {std::chrono::milliseconds(100), 45, 70, 330, 21, {145, 365, 91, 31}, "Schließen"}},

@@ -124,6 +124,7 @@ struct TEvaluationLook {
 struct TProgramLook {
     TRect NeuButton;
     TRect OkButton;
+    TRect KoerperButton;          // "Körper ansehen", between the two
     std::string TotalCaptionName; // caption label of the "Versuche insgesamt" panel
     TFrameStyle BigFrame;         // the frame of the 310 x 310 area
     TEvaluationLook Evaluation;

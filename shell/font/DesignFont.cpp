@@ -10,6 +10,13 @@ QString DesignFamily() {
     return QStringLiteral("Liberation Sans");
 }
 
+QFont DesignFont(int pixelSize, bool bold) {
+    QFont font(DesignFamily());
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 void InstallDesignFont() {
     static bool installed = false;
     if (installed) {

@@ -14,13 +14,6 @@
 
 namespace kubrix {
 
-QFont DesignFont(int pixelSize, bool bold) {
-    QFont font(DesignFamily());
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text,
                   int pixelSize, Qt::Alignment alignment, const QColor& colour) {
     auto* label = new QLabel(text, parent);

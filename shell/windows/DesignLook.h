@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/description/ProgramDescription.h"
+#include "shell/font/DesignFont.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,10 +14,6 @@ class QLabel;
 class QWidget;
 
 namespace kubrix {
-
-// The windows were designed for Arial; the carried Liberation Sans has its metrics and is named
-// outright so that no font substitution can change a layout.
-QFont DesignFont(int pixelSize, bool bold);
 
 inline const QColor kMaroon{128, 0, 0};
 inline const QColor kNavy{0, 0, 128};

@@ -165,6 +165,12 @@ void TExerciseWindow::BuildMenu() {
     QAction* grafik = menuBar_->addAction(QStringLiteral("Speichern (*.&JPG)"));
     grafik->setObjectName(QStringLiteral("Grafik"));
     connect(grafik, &QAction::triggered, this, [this] { export_->Save(); });
+    if (bodyViewer_) {
+        koerper_ = menuBar_->addAction(QStringLiteral("&Körper ansehen"));
+        koerper_->setObjectName(QStringLiteral("Koerper"));
+        koerper_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+        connect(koerper_, &QAction::triggered, this, &TExerciseWindow::btnKoerperClick);
+    }
     // The height a single row of entries needs; the bar never wraps the client area down.
     menuBar_->setFixedHeight(menuBar_->sizeHint().height());
 }
@@ -235,6 +241,16 @@ void TExerciseWindow::BuildControls() {
     btnOk_->setDefault(true);
     connect(btnOk_, &QPushButton::clicked, this, &TExerciseWindow::btnOkClick);
 
+    if (bodyViewer_) {
+        btnKoerper_ = new QPushButton(QStringLiteral("Körper ansehen"), client_);
+        btnKoerper_->setObjectName(QStringLiteral("btnKoerper"));
+        btnKoerper_->setGeometry(ToQt(look.KoerperButton));
+        btnKoerper_->setAutoDefault(false);
+        btnKoerper_->setAccessibleDescription(
+            QStringLiteral("Zeigt den Körper in 3D und was an deiner Wahl anders ist"));
+        connect(btnKoerper_, &QPushButton::clicked, this, &TExerciseWindow::btnKoerperClick);
+    }
+
     for (std::size_t s = 0; s < config.Selectors.size(); ++s) {
         const int suffix = config.Selectors[s].ButtonSuffix;
         const auto place =
@@ -263,6 +279,9 @@ void TExerciseWindow::SetUpKeyboard() {
     auto* focusFrames = new TFocusFrameStyle;
     focusFrames->setParent(this);
     std::vector<QWidget*> buttons{btnNeu_, btnOk_};
+    if (btnKoerper_ != nullptr) {
+        buttons.push_back(btnKoerper_);
+    }
     for (const TArrow& arrow : arrows_) {
         arrow.Button->setFocusPolicy(Qt::StrongFocus);
         // Enter presses the focused button, as Space does, not OK behind the pupil's back.
@@ -427,6 +446,14 @@ void TExerciseWindow::btnNeuClick() {
     Render();
 }
 
+// Only once the current body has been confirmed, so that it shows no answer before the pupil has
+// given one.
+void TExerciseWindow::btnKoerperClick() {
+    if (bodyViewer_ && state_.IsStarted() && state_.Phase() != TPhase::Choosing) {
+        bodyViewer_();
+    }
+}
+
 void TExerciseWindow::SchliessenClick() {
     if (running_ != nullptr && state_.Close() && evaluation_) {
         evaluation_(state_);
@@ -461,6 +488,11 @@ void TExerciseWindow::Render() {
                                                        {btnNeu_, started && state_.NextEnabled()}};
     for (const TArrow& arrow : arrows_) {
         buttons.emplace_back(arrow.Button, started && state_.ArrowsEnabled());
+    }
+    const bool confirmed = started && state_.Phase() != TPhase::Choosing;
+    if (btnKoerper_ != nullptr) {
+        buttons.emplace_back(btnKoerper_, confirmed);
+        koerper_->setEnabled(confirmed);
     }
     for (const bool pass : {false, true}) {
         for (const auto& [button, enabled] : buttons) {

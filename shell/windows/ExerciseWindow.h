@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -41,6 +42,9 @@ public:
     // strip, every focused button shows a clear frame, and an arrow's name tells the picture its
     // strip shows.
     void SetKeyboardMode(bool keyboard) { keyboardMode_ = keyboard; }
+    // Set before the window is first shown: "Körper ansehen" (a button and a menu entry) opens
+    // this once the current body has been confirmed; without it the window has neither.
+    void SetBodyViewer(std::function<void()> open) { bodyViewer_ = std::move(open); }
 
     // Starts the exercise of setup `setup` afresh and shows the window modally. Returns at once;
     // finished() tells when the window has been closed, whichever way.
@@ -81,6 +85,7 @@ private:
     void StepClick(int strip, TDirection direction);
     void btnOkClick();
     void btnNeuClick();
+    void btnKoerperClick();
     void SchliessenClick();
     void Render();
 
@@ -90,6 +95,7 @@ private:
     TExerciseState& state_;
     QWidget* mainWindow_;
     TEvaluationRunner evaluation_;
+    std::function<void()> bodyViewer_;
     bool maximizeAtOpening_ = false;
     bool keyboardMode_ = false;
     const TExerciseSetup* running_ = nullptr;
@@ -102,6 +108,8 @@ private:
     QLabel* lblText2_ = nullptr;
     QPushButton* btnNeu_ = nullptr;
     QPushButton* btnOk_ = nullptr;
+    QPushButton* btnKoerper_ = nullptr; // with a body viewer only
+    QAction* koerper_ = nullptr;        // its menu entry
     std::unique_ptr<TWindowExport> export_;
     TDeviceScale* deviceScale_ = nullptr;
     std::vector<std::pair<QLabel*, TPictureRef>> shownPictures_;

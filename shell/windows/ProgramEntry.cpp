@@ -1,5 +1,6 @@
 #include "shell/windows/ProgramEntry.h"
 
+#include "shell/bodyview/KoerperWindow.h"
 #include "shell/font/DesignFont.h"
 
 #include <QApplication>
@@ -13,12 +14,16 @@ namespace kubrix {
 
 TProgramWindows::TProgramWindows(const TProgramDescription& program,
                                  std::span<const TPictureEntry> pictures, IRandomSource& random,
-                                 QSize screen, bool keyboard)
+                                 QSize screen, bool keyboard,
+                                 std::optional<std::string_view> bodies)
     : program_(program), pictures_(pictures),
       maximizeOn800x600_(program.MaximizeOn800x600 && screen == QSize(800, 600)),
       menu_(program, pictures_), state_(random), evaluation_(program.Look.Evaluation, &menu_) {
     if (maximizeOn800x600_) {
         menu_.setWindowState(Qt::WindowMaximized);
+    }
+    if (bodies) {
+        bodies_.emplace(program, *bodies);
     }
     std::vector<TExerciseWindow*> windows;
     for (const TExerciseWindowDescription& description : program.Windows) {
@@ -26,6 +31,9 @@ TProgramWindows::TProgramWindows(const TProgramDescription& program,
             description, program.Look, pictures_, state_, &menu_));
         window->SetMaximizeAtOpening(maximizeOn800x600_);
         window->SetKeyboardMode(keyboard);
+        if (bodies_) {
+            window->SetBodyViewer([this, w = window.get()] { ShowBody(*w); });
+        }
         window->SetEvaluation([this](const TExerciseState& closing) {
             evaluation_.Run(closing.BodiesUsed(), closing.CorrectAnswers(),
                             closing.TotalAttempts());
@@ -39,6 +47,17 @@ TExerciseWindow& TProgramWindows::Window(TMenuEntry entry) {
     return *windows_.at(program_.Menu[static_cast<std::size_t>(entry)].Window);
 }
 
+void TProgramWindows::ShowBody(TExerciseWindow& window) {
+    std::vector<int> candidates;
+    for (int s = 0; s < state_.StripCount(); ++s) {
+        candidates.push_back(state_.Candidate(s));
+    }
+    const TAnswerReview review =
+        ReviewAnswer(window.Description(), *window.Running(), state_.CurrentBody(), candidates);
+    TfrmKoerper koerper(review, *bodies_, pictures_, &window);
+    koerper.exec();
+}
+
 void InstallGermanTranslations(QApplication& application) {
     auto* translator = new QTranslator(&application);
     // The Windows programs carry Qt's German texts inside; elsewhere they are Qt's own.
@@ -49,15 +68,27 @@ void InstallGermanTranslations(QApplication& application) {
     }
 }
 
+namespace {
+
+bool Asked(int argc, const char* const* argv, std::string_view option) {
+    return std::any_of(argv + std::min(argc, 1), argv + argc,
+                       [option](const char* argument) { return argument == option; });
+}
+
+} // namespace
+
 bool KeyboardModeAsked(int argc, const char* const* argv) {
-    return std::any_of(argv + std::min(argc, 1), argv + argc, [](const char* argument) {
-        return std::string_view(argument) == "--tastatur";
-    });
+    return Asked(argc, argv, "--tastatur");
+}
+
+bool BodyViewRefused(int argc, const char* const* argv) {
+    return Asked(argc, argv, "--ohne-koerper");
 }
 
 int RunProgram(int argc, char** argv, const TProgramDescription& program,
-               std::span<const TPictureEntry> pictures) {
+               std::span<const TPictureEntry> pictures, std::string_view bodies) {
     const bool keyboard = KeyboardModeAsked(argc, argv);
+    const bool bodyView = !BodyViewRefused(argc, argv);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
@@ -69,7 +100,8 @@ int RunProgram(int argc, char** argv, const TProgramDescription& program,
     // The program's one generator is seeded here, when the windows are created; the screen's
     // size is read once, now.
     TProgramWindows windows(program, pictures, ProgramRandom(),
-                            QGuiApplication::primaryScreen()->size(), keyboard);
+                            QGuiApplication::primaryScreen()->size(), keyboard,
+                            bodyView ? std::optional(bodies) : std::nullopt);
     QObject::connect(&windows.Menu(), &TfrmMenu::Closed, &application, &QApplication::quit);
     windows.Menu().show();
     return QApplication::exec();

@@ -4,13 +4,16 @@
 #include "engine/rules/Random.h"
 #include "shell/description/ProgramDescription.h"
 #include "shell/pictures/PictureCatalog.h"
+#include "shell/review/AnswerReview.h"
 #include "shell/windows/Auswertung.h"
 #include "shell/windows/ExerciseWindow.h"
 #include "shell/windows/MenuWindow.h"
 
 #include <QSize>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QApplication;
@@ -24,8 +27,11 @@ class TProgramWindows {
 public:
     // The description must outlive the windows. screen: the screen's size in pixels, read once
     // at start. keyboard: the exercise windows are worked with the keyboard (--tastatur).
+    // bodies: the program's catalogue text, which must outlive the windows; with it the
+    // exercise windows offer "Körper ansehen", without it (--ohne-koerper) they do not.
     TProgramWindows(const TProgramDescription& program, std::span<const TPictureEntry> pictures,
-                    IRandomSource& random, QSize screen, bool keyboard = false);
+                    IRandomSource& random, QSize screen, bool keyboard = false,
+                    std::optional<std::string_view> bodies = std::nullopt);
 
     TfrmMenu& Menu() { return menu_; }
     TfrmAuswertung& Evaluation() { return evaluation_; }
@@ -37,8 +43,11 @@ public:
     bool MaximizeOn800x600() const { return maximizeOn800x600_; }
 
 private:
+    void ShowBody(TExerciseWindow& window);
+
     const TProgramDescription& program_;
     TPictureCatalog pictures_;
+    std::optional<TBodyShelf> bodies_;
     bool maximizeOn800x600_;
     TfrmMenu menu_;
     TExerciseState state_;
@@ -51,11 +60,13 @@ void InstallGermanTranslations(QApplication& application);
 
 // Whether the command line asks for the keyboard mode ("--tastatur"); nothing else on it counts.
 bool KeyboardModeAsked(int argc, const char* const* argv);
+// Whether the command line turns the body view off ("--ohne-koerper"), as for a test.
+bool BodyViewRefused(int argc, const char* const* argv);
 
 // Creates the program's windows, shows the menu and runs until the menu window closes. Of the
-// command line only "--tastatur" is read; only the executable's name is passed on, for the
-// platform.
+// command line only "--tastatur" and "--ohne-koerper" are read; only the executable's name is
+// passed on, for the platform. bodies: the program's catalogue text, for the body view.
 int RunProgram(int argc, char** argv, const TProgramDescription& program,
-               std::span<const TPictureEntry> pictures);
+               std::span<const TPictureEntry> pictures, std::string_view bodies);
 
 } // namespace kubrix
