@@ -40,10 +40,24 @@ bool NameTooLong(const QFileInfo& file) {
 #endif
 }
 
+// The nearest of the folders the file lies in that exists as something, folder or not.
+QFileInfo NearestExisting(const QFileInfo& file) {
+    QFileInfo place(file.absolutePath());
+    while (!place.exists() && !place.isRoot()) {
+        place.setFile(place.absolutePath());
+    }
+    return place;
+}
+
 // Why a file cannot be written there, before anything is drawn; empty when it may be.
 QString PlaceProblem(const QString& path) {
     const QFileInfo file(path);
     if (!file.absoluteDir().exists()) {
+        const QFileInfo blocking = NearestExisting(file);
+        if (blocking.exists() && !blocking.isDir()) {
+            return QStringLiteral("%1 ist eine Datei, kein Ordner.")
+                .arg(Quoted(blocking.absoluteFilePath()));
+        }
         return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(Quoted(file.absolutePath()));
     }
     if (file.isDir()) {

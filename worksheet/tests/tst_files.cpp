@@ -140,9 +140,16 @@ private slots:
         QTest::newRow("folder that does not exist")
             << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("fehlt/blatt.pdf"))
             << QStringLiteral("Den Ordner") << false;
+        // Once told as a folder that does not exist.
         QTest::newRow("folder that is a file")
             << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("datei/blatt.pdf"))
-            << QStringLiteral("Den Ordner") << false;
+            << QStringLiteral("datei\u201C ist eine Datei, kein Ordner.") << false;
+        QTest::newRow("folder below a file")
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("datei/neu/blatt.pdf"))
+            << QStringLiteral("datei\u201C ist eine Datei, kein Ordner.") << false;
+        QTest::newRow("folder below a folder that does not exist")
+            << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("fehlt/neu/blatt.pdf"))
+            << QDir::toNativeSeparators(QStringLiteral("fehlt/neu\u201C gibt es nicht.")) << false;
         QTest::newRow("output that is a folder")
             << MakerOptions(3, TTaskKind::Normalriss, 1, 2, QStringLiteral("ordner"))
             << QStringLiteral("ist ein Ordner") << false;
