@@ -107,6 +107,53 @@ bool WithinExtents(const TBody& body, const TExtents& extents) {
            box.MaxZ - box.MinZ <= extents.Z;
 }
 
+// The cell of `at` along an axis (0: x, 1: y, 2: z).
+int& Along(TCellAt& at, int axis) {
+    return axis == 0 ? at.X : axis == 1 ? at.Y : at.Z;
+}
+
+// The body with its layers across `axis` renumbered: layer k of the result is layer source(k).
+template <class TSource> TBody Relayered(const TBody& body, int axis, TSource&& source) {
+    TBody result = body;
+    EachCell(body, [&](const TCellAt& at, TCell) {
+        TCellAt from = at;
+        Along(from, axis) = source(Along(from, axis));
+        result.Set(at.X, at.Y, at.Z, body.At(from.X, from.Y, from.Z));
+    });
+    return result;
+}
+
+bool SameLayers(const TBody& body, int axis, int a, int b) {
+    bool same = true;
+    EachCell(body, [&](const TCellAt& at, TCell cell) {
+        TCellAt other = at;
+        if (Along(other, axis) == a) {
+            Along(other, axis) = b;
+            same = same && cell == body.At(other.X, other.Y, other.Z);
+        }
+    });
+    return same;
+}
+
+// A layer with a slope rising along the axis: doubled or taken away, it changes the view along
+// the axis too (and doubled upwards, a ramp would carry another).
+bool SlopesAlong(const TBody& body, int axis, int layer) {
+    bool slopes = false;
+    EachCell(body, [&](TCellAt at, TCell cell) {
+        slopes = slopes || (Along(at, axis) == layer &&
+                            drawing::SlopeNormal(cell)[static_cast<std::size_t>(axis)] != 0);
+    });
+    return slopes;
+}
+
+// The body's first and last layer across `axis`, [first, end).
+std::pair<int, int> Layers(const TBody& body, int axis) {
+    const drawing::TCellBox box = drawing::OccupiedBox(body);
+    return axis == 0   ? std::pair{box.MinX, box.MaxX}
+           : axis == 1 ? std::pair{box.MinY, box.MaxY}
+                       : std::pair{box.MinZ, box.MaxZ};
+}
+
 } // namespace
 
 TBody Padded(const TBody& body) {
@@ -135,6 +182,31 @@ void WalkVariants(const TBody& body, const TLevelBodies& level, IRandomSource& r
             return;
         }
     }
+}
+
+std::vector<TBody> Stretches(const TBody& body, const TLevelBodies& level) {
+    const TBody padded = Padded(body);
+    std::vector<TBody> stretches;
+    const auto keep = [&](TBody stretched) {
+        if (drawing::BodyDefect(stretched).empty() && WithinExtents(stretched, level.Extents) &&
+            std::find(stretches.begin(), stretches.end(), stretched) == stretches.end()) {
+            stretches.push_back(std::move(stretched));
+        }
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        // The padding leaves an empty layer at the far end for the doubled one to push into.
+        const auto [first, end] = Layers(padded, axis);
+        for (int layer = first; layer < end; ++layer) {
+            if (SlopesAlong(padded, axis, layer)) {
+                continue;
+            }
+            keep(Relayered(padded, axis, [layer](int k) { return k <= layer ? k : k - 1; }));
+            if (layer + 1 < end && SameLayers(padded, axis, layer, layer + 1)) {
+                keep(Relayered(padded, axis, [layer](int k) { return k < layer ? k : k + 1; }));
+            }
+        }
+    }
+    return stretches;
 }
 
 } // namespace kubrix::worksheet

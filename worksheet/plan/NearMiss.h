@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kubrix::worksheet {
 
@@ -20,5 +21,11 @@ drawing::TBody Padded(const drawing::TBody& body);
 // cells along x, y and z than the level's bodies. In random order; `take` says whether to go on.
 void WalkVariants(const drawing::TBody& body, const TLevelBodies& level, IRandomSource& random,
                   const std::function<bool(const drawing::TBody& variant)>& take);
+
+// The body (padded) stretched or shrunk by a layer along x, y or z: a layer doubled, or taken away
+// where the next one is the same. Seen along that axis the body looks just as before, so such a
+// body shares that view and differs in the others. Only bodies that rest on cubes where the level's
+// do, and need no more cells than the level's bodies.
+std::vector<drawing::TBody> Stretches(const drawing::TBody& body, const TLevelBodies& level);
 
 } // namespace kubrix::worksheet

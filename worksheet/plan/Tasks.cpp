@@ -5,6 +5,7 @@
 #include "worksheet/plan/Shuffle.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -14,9 +15,10 @@ namespace {
 
 using drawing::TBody;
 
-// Changed bodies looked at before the best of them are taken: enough to find near misses that
-// keep all but one of the given views, few enough to make a sheet of 28 tasks in moments.
-constexpr int kVariantsLooked = 20;
+// Views of changed bodies drawn before the best of them are taken: with those that keep most
+// shadows first, enough to find nearly every change that keeps two of three views (measured on
+// Kubrix2's bodies), few enough for a task in well under a second.
+constexpr int kViewsDrawnForChanges = 120;
 
 // The places a view sees something, from the corner of the body's box: the columns along the
 // line of sight that hold a cell.
@@ -41,10 +43,17 @@ std::set<std::pair<int, int>> Shadow(const TBody& body, TViewKind kind) {
     return shadow;
 }
 
-// A candidate for a wrong choice: its body and how many given views it shares.
+// Where a wrong choice comes from, the better first among those that share as many views: a
+// body of the program's own that shares a view, the body changed by a cube, stretched by a layer,
+// and last another body of the program.
+enum class TOrigin { SharingBody, Changed, Stretched, OtherBody };
+
+// A candidate for a wrong choice: its body and how many given views it shares (at least that
+// many when it was given up as sharing too few).
 struct TCandidate {
     TBody Body;
     int Shared = 0;
+    TOrigin Origin = TOrigin::Changed;
 };
 
 // Every body it is given is padded (Padded), as the near misses are, so that their Frontalrisse
@@ -61,24 +70,38 @@ public:
         chosen_.push_back(FrontalrissOf(right));
     }
 
-    TCandidate Look(const TBody& body) const {
+    // Drawing is slow: a view whose shadow differs differs, and a body that can no longer share
+    // `fewest` views is given up.
+    TCandidate Look(const TBody& body, const std::vector<std::size_t>& alike, TOrigin origin,
+                    int fewest) const {
         int shared = 0;
-        for (std::size_t v = 0; v < views_.size(); ++v) {
-            // Drawing is slow; a view whose shadow differs differs.
-            shared += Shadow(body, views_[v]) == rightShadows_[v] &&
-                      DrawView(body, views_[v], level_.Drawing).Lines == rightViews_[v];
+        int possible = static_cast<int>(alike.size());
+        for (const std::size_t v : alike) {
+            if (possible < fewest) {
+                break;
+            }
+            ++drawn_;
+            const bool same = DrawView(body, views_[v], level_.Drawing).Lines == rightViews_[v];
+            shared += same ? 1 : 0;
+            possible -= same ? 0 : 1;
         }
-        return {body, shared};
+        return {body, shared, origin};
     }
 
-    // Shares some but not every given view.
-    bool NearMiss(const TCandidate& candidate) const {
-        return candidate.Shared > 0 && candidate.Shared < static_cast<int>(views_.size());
+    // The given views in which the body's shadow is the right one's.
+    std::vector<std::size_t> AlikeShadows(const TBody& body) const {
+        std::vector<std::size_t> alike;
+        for (std::size_t v = 0; v < views_.size(); ++v) {
+            if (Shadow(body, views_[v]) == rightShadows_[v]) {
+                alike.push_back(v);
+            }
+        }
+        return alike;
     }
-    bool Ambiguous(const TCandidate& candidate) const {
-        return candidate.Shared == static_cast<int>(views_.size());
-    }
-    int MostShared() const { return static_cast<int>(views_.size()) - 1; }
+
+    bool Ambiguous(const TCandidate& candidate) const { return candidate.Shared == ViewCount(); }
+    int ViewCount() const { return static_cast<int>(views_.size()); }
+    int Drawn() const { return drawn_; }
 
     // Takes the candidate when its Frontalriss differs clearly from those chosen.
     bool Take(const TCandidate& candidate) {
@@ -105,11 +128,30 @@ private:
     std::vector<std::set<std::pair<int, int>>> rightShadows_;
     std::vector<TBodyView> chosen_;
     std::vector<TBody> bodies_;
+    mutable int drawn_ = 0;
 };
+
+// The fewest given views a further candidate must share to be of use: enough candidates that
+// share more are at hand, with some to spare for look-alikes among them.
+int FewestUseful(const std::vector<TCandidate>& candidates, std::size_t wanted) {
+    std::vector<int> shared;
+    for (const TCandidate& candidate : candidates) {
+        shared.push_back(candidate.Shared);
+    }
+    const std::size_t spare = 2 * wanted;
+    if (shared.size() < spare) {
+        return 0;
+    }
+    std::nth_element(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(spare - 1),
+                     shared.end(), std::greater<>());
+    return shared[spare - 1] + 1;
+}
 
 void TakeBest(TChoiceFinder& finder, std::vector<TCandidate>& candidates, std::size_t count) {
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const TCandidate& a, const TCandidate& b) { return a.Shared > b.Shared; });
+                     [](const TCandidate& a, const TCandidate& b) {
+                         return a.Shared != b.Shared ? a.Shared > b.Shared : a.Origin < b.Origin;
+                     });
     for (const TCandidate& candidate : candidates) {
         if (finder.Bodies().size() == count) {
             return;
@@ -233,33 +275,45 @@ std::vector<TBody> WrongChoices(const TLevelBodies& level, const std::vector<TVi
         }
     }
     ShuffleFront(others, others.size(), random);
-    std::vector<TCandidate> alike;
-    std::vector<TCandidate> unlike;
-    for (const int other : others) {
+    std::vector<TCandidate> candidates;
+    const auto look = [&](const TBody& candidateBody, TOrigin origin,
+                          const std::vector<std::size_t>& alike) {
         TCandidate candidate =
-            finder.Look(Padded(level.Bodies[static_cast<std::size_t>(other - 1)]));
+            finder.Look(candidateBody, alike, origin, FewestUseful(candidates, wanted));
         if (!finder.Ambiguous(candidate)) {
-            (finder.NearMiss(candidate) ? alike : unlike).push_back(std::move(candidate));
+            if (origin == TOrigin::SharingBody && candidate.Shared == 0) {
+                candidate.Origin = TOrigin::OtherBody;
+            }
+            candidates.push_back(std::move(candidate));
+        }
+        // Enough that share all but one view.
+        return FewestUseful(candidates, wanted) < finder.ViewCount();
+    };
+    for (const int other : others) {
+        const TBody padded = Padded(level.Bodies[static_cast<std::size_t>(other - 1)]);
+        look(padded, TOrigin::SharingBody, finder.AlikeShadows(padded));
+    }
+    for (const TBody& stretched : Stretches(right, level)) {
+        look(stretched, TOrigin::Stretched, finder.AlikeShadows(stretched));
+    }
+    // The few changes that keep a given view are what makes a wrong choice hard to rule out; only
+    // a change that keeps a view's shadow can, so those that keep most shadows are drawn first.
+    std::vector<std::pair<TBody, std::vector<std::size_t>>> changes;
+    WalkVariants(right, level, random, [&](const TBody& changed) {
+        changes.emplace_back(changed, finder.AlikeShadows(changed));
+        return true;
+    });
+    std::stable_sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) {
+        return a.second.size() > b.second.size();
+    });
+    const int drawnBefore = finder.Drawn();
+    for (const auto& [changed, alike] : changes) {
+        if (!look(changed, TOrigin::Changed, alike) ||
+            finder.Drawn() - drawnBefore >= kViewsDrawnForChanges) {
+            break;
         }
     }
-    TakeBest(finder, alike, wanted);
-
-    std::vector<TCandidate> changed;
-    int looked = 0;
-    int best = 0;
-    WalkVariants(right, level, random, [&](const TBody& variant) {
-        TCandidate candidate = finder.Look(variant);
-        if (!finder.Ambiguous(candidate)) {
-            best += candidate.Shared == finder.MostShared() ? 1 : 0;
-            changed.push_back(std::move(candidate));
-        }
-        // Enough of the best kind, with some to spare for look-alikes among them.
-        return ++looked < kVariantsLooked &&
-               static_cast<std::size_t>(best) < 2 * (wanted - finder.Bodies().size());
-    });
-    TakeBest(finder, changed, wanted);
-    // A body too small to change gets the level's other bodies.
-    TakeBest(finder, unlike, wanted);
+    TakeBest(finder, candidates, wanted);
     return finder.Bodies();
 }
 

@@ -42,12 +42,13 @@ std::vector<std::vector<int>> GroupBodies(int bodies, int count, int groups, IRa
 // program's exercise gives or offers strips of; all three for drawing a Frontalriss.
 std::vector<TViewKind> TaskViews(TTaskKind task, int program, int difficulty);
 
-// The wrong choices of a Frontalriss task about `body` (1 .. N): first the level's bodies that
-// share most of the given views with it, then the body changed by one cube or half cube, those
-// that keep most of its given views first; each with a Frontalriss that differs by at least a
-// cube edge of pixels from the right one and from the other choices, and none that shows all
-// the given views, so that only the right choice fits them. `count` of them, fewer only when
-// the level offers no more. The bodies come with a border of empty cells (Padded).
+// The wrong choices of a Frontalriss task about `body` (1 .. N): those that share most of the
+// given views with it first, among as many the level's bodies, then the body changed by one cube
+// or half cube, then the body stretched or shrunk by a layer (Stretches), then the level's other
+// bodies; each with a Frontalriss that differs by at least a cube edge of pixels from the right
+// one and from the other choices, and none that shows all the given views, so that only the right
+// choice fits them. `count` of them, fewer only when the level offers no more. The bodies come
+// with a border of empty cells (Padded).
 std::vector<drawing::TBody> WrongChoices(const TLevelBodies& level,
                                          const std::vector<TViewKind>& views, int body, int count,
                                          IRandomSource& random);

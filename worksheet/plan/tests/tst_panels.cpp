@@ -205,11 +205,22 @@ int ChangedCells(const drawing::TBody& a, const drawing::TBody& b) {
     return changed;
 }
 
+int SharedViews(const drawing::TBody& a, const drawing::TBody& b,
+                const std::vector<TViewKind>& views, const TLevelDrawing& drawing) {
+    int shared = 0;
+    for (const TViewKind kind : views) {
+        shared += DrawView(a, kind, drawing).Lines == DrawView(b, kind, drawing).Lines;
+    }
+    return shared;
+}
+
 // For every body of every level: three wrong choices, each showing at least one given view
 // otherwise than the body and a Frontalriss that differs by a cube edge of pixels from every
-// other choice; a changed body differs by one cube or half cube, added, taken or moved. Kubrix2's
-// bodies share no view, so all its wrong choices are changed bodies; Kubrix3 offers its own bodies
-// that share views.
+// other choice; a changed body differs by one cube or half cube, added, taken or moved, or is
+// one of its stretches. Kubrix2's bodies share no view, so all its wrong choices are changed
+// bodies; Kubrix3 offers its own bodies that share views. Each shares a given view wherever three
+// of the level's bodies and the body's stretches that do can be told apart by their Frontalrisse
+// (once a random handful of near misses left most sharing none).
 TEST(WrongChoices, DifferInAGivenViewAndInTheirFrontalriss) {
     for (const auto& [program, difficulty] : kLevels) {
         const TLevelBodies& level = LevelBodies(program, difficulty);
@@ -221,25 +232,27 @@ TEST(WrongChoices, DifferInAGivenViewAndInTheirFrontalriss) {
             TMersenneRandom random(static_cast<std::uint32_t>(body));
             const std::vector<drawing::TBody> wrong = WrongChoices(level, views, body, 3, random);
             ASSERT_EQ(wrong.size(), 3u);
-            std::vector<TBodyView> frontalrisse{
-                DrawView(Padded(right), TViewKind::vkFrontalriss, level.Drawing)};
+            const std::vector<drawing::TBody> stretches = Stretches(right, level);
+            const TBodyView rightFrontalriss =
+                DrawView(Padded(right), TViewKind::vkFrontalriss, level.Drawing);
+            std::vector<TBodyView> frontalrisse{rightFrontalriss};
+            int sharing = 0;
             for (const drawing::TBody& choice : wrong) {
-                int shared = 0;
-                for (const TViewKind kind : views) {
-                    shared += DrawView(choice, kind, level.Drawing).Lines ==
-                              DrawView(right, kind, level.Drawing).Lines;
-                }
+                const int shared = SharedViews(choice, right, views, level.Drawing);
                 EXPECT_LT(shared, static_cast<int>(views.size()));
+                sharing += shared > 0;
                 const bool changed = choice.Name == right.Name;
                 ASSERT_EQ(choice.SizeX, (changed ? right : FindBody(level, choice.Name)).SizeX + 2);
-                if (changed) {
+                const bool stretch =
+                    std::find(stretches.begin(), stretches.end(), choice) != stretches.end();
+                if (changed && !stretch) {
                     const drawing::TBody padded = Padded(right);
                     const int cells = ChangedCells(choice, padded);
                     const int halves = std::abs(Halves(choice) - Halves(padded));
                     EXPECT_TRUE((cells == 1 && (halves == 1 || halves == 2)) ||
                                 (cells == 2 && halves == 0))
                         << cells << " cells, " << halves << " halves";
-                } else {
+                } else if (!changed) {
                     ++ownBodies;
                 }
                 if (program == 2) {
@@ -252,10 +265,64 @@ TEST(WrongChoices, DifferInAGivenViewAndInTheirFrontalriss) {
                 }
                 frontalrisse.push_back(frontalriss);
             }
+            std::vector<drawing::TBody> sharers;
+            for (const drawing::TBody& other : level.Bodies) {
+                if (other.Name != right.Name) {
+                    sharers.push_back(Padded(other));
+                }
+            }
+            sharers.insert(sharers.end(), stretches.begin(), stretches.end());
+            std::vector<TBodyView> apart{rightFrontalriss};
+            for (const drawing::TBody& sharer : sharers) {
+                const int shared = SharedViews(sharer, right, views, level.Drawing);
+                const TBodyView frontalriss =
+                    DrawView(sharer, TViewKind::vkFrontalriss, level.Drawing);
+                if (shared > 0 && shared < static_cast<int>(views.size()) &&
+                    std::all_of(apart.begin(), apart.end(), [&](const TBodyView& other) {
+                        return DifferentPixels(frontalriss, other) >= level.Drawing.FrontalUnitPx;
+                    })) {
+                    apart.push_back(frontalriss);
+                }
+            }
+            EXPECT_GE(sharing, std::min<int>(3, static_cast<int>(apart.size()) - 1));
         }
         if (program == 3) {
             EXPECT_GT(ownBodies, 0);
         }
+    }
+}
+
+// A stretch keeps the view along the axis it is stretched on, and only that one: it shares one
+// of the three views with the body and shows the others otherwise; it is built of the level's
+// cells, holds together and fits the level's frames.
+TEST(Stretches, KeepTheViewAlongTheirAxisOnly) {
+    const std::vector<TViewKind> all{TViewKind::vkAufriss, TViewKind::vkGrundriss,
+                                     TViewKind::vkKreuzriss};
+    for (const auto& [program, difficulty] : kLevels) {
+        const TLevelBodies& level = LevelBodies(program, difficulty);
+        int stretches = 0;
+        bool room = false; // a body with room to grow in the level's frames
+        for (const drawing::TBody& body : level.Bodies) {
+            const drawing::TCellBox own = drawing::OccupiedBox(body);
+            room = room || own.MaxX - own.MinX < level.Extents.X ||
+                   own.MaxY - own.MinY < level.Extents.Y || own.MaxZ - own.MinZ < level.Extents.Z;
+            for (const drawing::TBody& stretched : Stretches(body, level)) {
+                SCOPED_TRACE(body.Name);
+                ++stretches;
+                EXPECT_EQ(SharedViews(stretched, body, all, level.Drawing), 1);
+                EXPECT_EQ(drawing::BodyDefect(stretched), "");
+                const drawing::TCellBox box = drawing::OccupiedBox(stretched);
+                EXPECT_LE(box.MaxX - box.MinX, level.Extents.X);
+                EXPECT_LE(box.MaxY - box.MinY, level.Extents.Y);
+                EXPECT_LE(box.MaxZ - box.MinZ, level.Extents.Z);
+                for (const drawing::TCell cell : stretched.Cells) {
+                    EXPECT_TRUE(cell == drawing::TCell::Empty ||
+                                std::find(level.Kinds.begin(), level.Kinds.end(), cell) !=
+                                    level.Kinds.end());
+                }
+            }
+        }
+        EXPECT_TRUE(stretches > 0 || !room) << program << "/" << difficulty;
     }
 }
 
