@@ -35,8 +35,11 @@ constexpr double kChoiceCaption = 5.0;
 constexpr double kChoiceGap = 4.0;
 constexpr double kKeyWidth = 40.0;
 
-// Millimetres per cube edge to choose from, and how many tasks a page holds at each size.
+// Millimetres per cube edge to choose from, and how many tasks a page holds at each size. A
+// body is recognised at 3 mm, but drawn by hand in squares that small its depth steps come to
+// little more than a millimetre.
 constexpr int kSmallestEdge = 3;
+constexpr int kSmallestDrawingEdge = 5;
 constexpr int kLargestEdge = 8;
 constexpr std::array<int, 3> kTasksPerPage{4, 3, 2};
 
@@ -344,12 +347,17 @@ std::vector<TFlowPlace> Flow(std::span<const TFlowBox> boxes, const TFlowArea& a
     return places;
 }
 
+int SmallestEdgeMm(TTaskKind task) {
+    return task == TTaskKind::Frontalriss ? kSmallestEdge : kSmallestDrawingEdge;
+}
+
 std::array<int, 3> EdgesMm(const TSheetOptions& options) {
     const TTask shape = ShapeTask(options);
+    const int smallest = SmallestEdgeMm(options.Task);
     std::array<int, 3> edges{};
     for (std::size_t size = 0; size < edges.size(); ++size) {
-        edges[size] = kSmallestEdge;
-        for (int edge = kLargestEdge; edge > kSmallestEdge; --edge) {
+        edges[size] = smallest;
+        for (int edge = kLargestEdge; edge > smallest; --edge) {
             const auto [first, other] =
                 PerPage(TaskBox(options.Task, shape, edge, options.Points).Box);
             if (first >= 1 && other >= static_cast<std::size_t>(kTasksPerPage[size])) {

@@ -82,8 +82,12 @@ TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::str
                 std::vector<std::vector<TTask>> groups);
 
 // Millimetres per cube edge at each size (klein, mittel, gross) for these options: the largest
-// whole number, up to a largest, at which four, three or two tasks fit a page.
+// whole number, up to a largest, at which four, three or two tasks fit a page, but never below
+// the task's smallest, where a page holds fewer.
 std::array<int, 3> EdgesMm(const TSheetOptions& options);
+
+// The smallest cube edge of a task: 3 mm to recognise a body, 5 mm to draw in.
+int SmallestEdgeMm(TTaskKind task);
 
 // Boxes laid out in rows from left to right, rows from top to bottom, `gap` apart, a row
 // moving to the next page when it would reach below `bottom`. The first page's rows start at

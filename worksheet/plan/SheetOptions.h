@@ -11,7 +11,7 @@
 namespace kubrix::worksheet {
 
 // How large a sheet draws its bodies: the largest whole number of millimetres per cube edge at
-// which four (klein), two (mittel) or one (gross) of its tasks fit a page.
+// which four (klein), three (mittel) or two (gross) of its tasks fit a page (EdgesMm).
 enum class TSheetSize { Klein, Mittel, Gross };
 
 // Where the answer key goes: a file of its own beside the sheet, pages at the end of the sheet,

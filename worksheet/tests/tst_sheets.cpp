@@ -42,6 +42,24 @@ std::vector<double> GridColumns(const QString& pdf, int page, const TPlacedPanel
     return columns;
 }
 
+// The centres of the lines across the back wall of the corner a Frontalriss is drawn in, along
+// its middle row, in pixels from the frame's left side, kFine to the millimetre.
+std::vector<double> CornerWallColumns(const QString& pdf, int page, const TPlacedPanel& work,
+                                      const TLevelBodies& level) {
+    const double square = work.EdgeMm * kFine;
+    const TCorner corner = CornerOf(level);
+    const auto [left, row] = corner.At(0, level.Extents.Y, level.Extents.Z - 0.5);
+    const auto [right, unused] = corner.At(level.Extents.X, level.Extents.Y, level.Extents.Z - 0.5);
+    const QImage wall = RenderRegion(pdf, page, PanelRect(work), kFine);
+    std::vector<double> columns;
+    for (const TRunOfInk& run : InkRuns(wall, qRound(row * square), false, 230, 100)) {
+        if (run.Centre() > left * square - 3 && run.Centre() < right * square + 3) {
+            columns.push_back(run.Centre());
+        }
+    }
+    return columns;
+}
+
 // Where a panel of the plan stands in the files: its page (from 1) and the panel.
 struct TPlaced {
     int Page = 0;
@@ -220,17 +238,8 @@ private slots:
             if (task == TTaskKind::FrontalrissZeichnen) {
                 // The corner's back wall: squares of a cube edge, across its middle row.
                 const TLevelBodies& level = LevelBodies(program, difficulty);
-                const TCorner corner = CornerOf(level);
-                const auto [left, row] = corner.At(0, level.Extents.Y, level.Extents.Z - 0.5);
-                const auto [right, unused] =
-                    corner.At(level.Extents.X, level.Extents.Y, level.Extents.Z - 0.5);
-                const QImage wall = RenderRegion(pdf, work->Page, PanelRect(*work->Panel), kFine);
-                std::vector<double> columns;
-                for (const TRunOfInk& run : InkRuns(wall, qRound(row * square), false, 230, 100)) {
-                    if (run.Centre() > left * square - 3 && run.Centre() < right * square + 3) {
-                        columns.push_back(run.Centre());
-                    }
-                }
+                const std::vector<double> columns =
+                    CornerWallColumns(pdf, work->Page, *work->Panel, level);
                 QCOMPARE(int(columns.size()), level.Extents.X + 1);
                 for (std::size_t i = 1; i < columns.size(); ++i) {
                     QVERIFY2(std::abs(columns[i] - columns[i - 1] - square) <= 1.5,
@@ -287,6 +296,52 @@ private slots:
             }
             QVERIFY(onGrid >= 2);
         }
+    }
+
+    void smallestDrawingGrid_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<TTaskKind>("task");
+        QTest::addColumn<int>("difficulty");
+        for (const TProgram& registered : Programs()) {
+            for (const TTaskKind task : {TTaskKind::Normalriss, TTaskKind::FrontalrissZeichnen}) {
+                for (int difficulty = 1; difficulty <= 2; ++difficulty) {
+                    QTest::addRow("Kubrix %d %s %d", registered.Number, TaskName(task).c_str(),
+                                  difficulty)
+                        << registered.Number << task << difficulty;
+                }
+            }
+        }
+    }
+
+    // The smallest size draws a drawing task's grid with squares of 5 mm at least, measured on
+    // the paper (once 3 mm, too cramped to draw in by hand).
+    void smallestDrawingGrid() {
+        QFETCH(int, program);
+        QFETCH(TTaskKind, task);
+        QFETCH(int, difficulty);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+        QCOMPARE(RunSheetMaker(MakerOptions(program, task, difficulty, 1, pdf)
+                               << QStringLiteral("--seed") << QStringLiteral("3")
+                               << QStringLiteral("--groesse") << QStringLiteral("klein"))
+                     .Status,
+                 0);
+        const TSheet sheet = PlanSheet(
+            {program, task, difficulty, 1, 3u, 1, TSheetSize::Klein, true, TKeyPlace::Separate, ""},
+            3u, kFixedDate);
+        const TPlacedPanel& work = sheet.Groups.front().Pages.front().Panels.at(1);
+        QVERIFY(work.Panel == sheet.Groups.front().Tasks.front().Work);
+        const std::vector<double> lines =
+            task == TTaskKind::Normalriss
+                ? GridColumns(pdf, 1, work)
+                : CornerWallColumns(pdf, 1, work, LevelBodies(program, difficulty));
+        QVERIFY(lines.size() >= 3);
+        double smallest = 1e9;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            smallest = std::min(smallest, (lines[i] - lines[i - 1]) / kFine);
+        }
+        QVERIFY2(smallest >= 5.0 - 1.5 / kFine,
+                 qPrintable(QStringLiteral("a square of %1 mm").arg(smallest)));
     }
 
     // Measured on the paper: visible edges 0.5 mm wide, hidden ones 0.25 mm, their dashes and

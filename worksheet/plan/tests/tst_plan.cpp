@@ -444,8 +444,9 @@ TEST(Sheet, HeadersNameTheSheetAndCountTheirOwnPages) {
               texts.end());
 }
 
-// The sizes a teacher chooses from: never smaller for a larger size, and at each size a full page
-// holds as many tasks as it promises (unless the smallest cube edge is reached).
+// The sizes a teacher chooses from: never smaller for a larger size, never below 5 mm for a
+// drawing task (once 3 mm squares were offered to draw in), and at each size a full page holds as
+// many tasks as it promises (unless the task's smallest cube edge is reached).
 TEST(Sheet, EachSizeFitsItsTasksOnAPage) {
     constexpr std::pair<TSheetSize, int> kPromises[] = {
         {TSheetSize::Klein, 4}, {TSheetSize::Mittel, 3}, {TSheetSize::Gross, 2}};
@@ -455,15 +456,18 @@ TEST(Sheet, EachSizeFitsItsTasksOnAPage) {
             const std::array<int, 3> edges = EdgesMm(options);
             SCOPED_TRACE(TaskName(task) + " " + std::to_string(level.Program) + "/" +
                          std::to_string(level.Difficulty));
+            const int smallest = task == TTaskKind::Frontalriss ? 3 : 5;
+            EXPECT_EQ(SmallestEdgeMm(task), smallest);
             EXPECT_LE(edges[0], edges[1]);
             EXPECT_LE(edges[1], edges[2]);
-            EXPECT_GE(edges[0], 3);
+            EXPECT_GE(edges[0], smallest);
             EXPECT_LE(edges[2], 8);
             for (const auto& [size, promised] : kPromises) {
                 options.Size = size;
                 const TSheet sheet = LaySheet(options, 1u, "", {ShapeTasks(options, level.Bodies)});
                 const std::vector<TPage>& pages = sheet.Groups.front().Pages;
-                if (sheet.EdgeMm > 3 && pages.size() > 2) {
+                EXPECT_EQ(sheet.EdgeMm, edges[static_cast<std::size_t>(size)]);
+                if (sheet.EdgeMm > smallest && pages.size() > 2) {
                     EXPECT_GE(TaskNumbers(pages[1]), promised) << SizeName(size);
                 }
             }
