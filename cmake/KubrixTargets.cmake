@@ -89,8 +89,9 @@ endfunction()
 # every such program (property KUBRIX_WINDOWS_PROGRAMS).
 function(kubrix_add_windows_program name mark)
     set(out ${PROJECT_BINARY_DIR}/packaging/windows/${name})
+    # The entry's own name, the first: its actions' names follow it.
     file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/${name}.desktop.in title REGEX "^Name\\[de\\]="
-        ENCODING UTF-8)
+        ENCODING UTF-8 LIMIT_COUNT 1)
     string(REPLACE "Name[de]=" "" KUBRIX_PROGRAM_TITLE "${title}")
     set(KUBRIX_PROGRAM ${name})
     set(KUBRIX_PROGRAM_ICON ${out}/${name}.ico)

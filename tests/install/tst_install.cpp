@@ -292,15 +292,25 @@ private slots:
         }
         QVERIFY(entry.value(QStringLiteral("Name[de]"))
                     .startsWith(QString::fromUtf8(program.GermanName)));
-        // The three programs offer their keyboard mode as a second way to start.
+        // The three programs offer their keyboard mode and a start without the body view (for
+        // a test) as further ways to start.
         if (executable != QLatin1String("kubrix-arbeitsblatt")) {
-            QCOMPARE(entry.value(QStringLiteral("Actions")), QStringLiteral("tastatur;"));
-            const QMap<QString, QString> action =
-                ReadDesktopEntry(path, QStringLiteral("Desktop Action tastatur"));
-            QCOMPARE(action.value(QStringLiteral("Name[de]")),
-                     QStringLiteral("Mit der Tastatur bedienen"));
-            QCOMPARE(action.value(QStringLiteral("Exec")),
-                     executable + QStringLiteral(" --tastatur"));
+            QCOMPARE(entry.value(QStringLiteral("Actions")),
+                     QStringLiteral("tastatur;ohne-koerper;"));
+            const struct {
+                const char* Action;
+                const char* Name;
+                const char* Option;
+            } actions[] = {{"tastatur", "Mit der Tastatur bedienen", " --tastatur"},
+                           {"ohne-koerper", "Ohne Körperansicht", " --ohne-koerper"}};
+            for (const auto& expected : actions) {
+                const QMap<QString, QString> action = ReadDesktopEntry(
+                    path, QStringLiteral("Desktop Action ") + QLatin1String(expected.Action));
+                QCOMPARE(action.value(QStringLiteral("Name[de]")),
+                         QString::fromUtf8(expected.Name));
+                QCOMPARE(action.value(QStringLiteral("Exec")),
+                         executable + QLatin1String(expected.Option));
+            }
         }
         for (const QString& key : {QStringLiteral("Keywords"), QStringLiteral("Keywords[de]")}) {
             const QStringList keywords = entry.value(key).split(QLatin1Char(';'));

@@ -11,10 +11,11 @@ namespace kubrix::test {
 
 // One of the programs with every window its program entry creates, on its real pictures,
 // drawing from the given generator, on a screen of the primary screen's size; keyboard: started
-// with --tastatur.
+// with --tastatur; bodyView: offering "Körper ansehen", as when started without --ohne-koerper.
 class TProgramUnderTest : public TProgramWindows {
 public:
-    TProgramUnderTest(int program, IRandomSource& random, bool keyboard = false);
+    TProgramUnderTest(int program, IRandomSource& random, bool keyboard = false,
+                      bool bodyView = false);
 };
 
 // The program's executable, built beside the tests.
