@@ -185,6 +185,20 @@ void Click(QPoint onScreen) {
              QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void Drag(QPoint from, QPoint to) {
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()),
+                          QString::number(from.y()),   QStringLiteral("sleep"),
+                          QStringLiteral("0.2"),       QStringLiteral("mousedown"),
+                          QStringLiteral("1")};
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        arguments << QStringLiteral("mousemove") << QString::number(at.x())
+                  << QString::number(at.y()) << QStringLiteral("sleep") << QStringLiteral("0.1");
+    }
+    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    RunTool(QStringLiteral("xdotool"), arguments);
+}
+
 void Keys(const QString& window, const QStringList& keys) {
     RunTool(QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});

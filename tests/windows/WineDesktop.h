@@ -64,6 +64,8 @@ bool WaitUntilGone(const QString& window, std::chrono::milliseconds timeout);
 // The window's inside (what the window manager frames) on the screen.
 QRect Geometry(const QString& window);
 void Click(QPoint onScreen);
+// The left button pressed at `from`, moved to `to` in a few steps and let go there.
+void Drag(QPoint from, QPoint to);
 // Makes the window active and types the keys (xdotool's names: "alt+f", "Return").
 void Keys(const QString& window, const QStringList& keys);
 void Type(const QString& window, const QString& text);

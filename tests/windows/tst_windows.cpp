@@ -209,6 +209,7 @@ private:
     // The verdict box that the click on "OK" brings up: its title; the box is closed by Enter.
     QString AnswerVerdict(const TExerciseOnScreen& exercise, const QString& shot);
     void Drive(TExerciseOnScreen& exercise, const QString& shot);
+    void TurnTheBody(const TExerciseOnScreen& exercise, const QString& shot);
     void Quit(const QString& menuWindow);
 
     std::unique_ptr<TWine> wine_;
@@ -350,6 +351,12 @@ void TestWindowsPrograms::Drive(TExerciseOnScreen& exercise, const QString& shot
         step(0);
     }
     QCOMPARE(AnswerVerdict(exercise, shot + QStringLiteral("-falsch")), QStringLiteral("Fehler"));
+    if (exercise.Program().Title == "Kubrix 2") {
+        TurnTheBody(exercise, shot + QStringLiteral("-koerper"));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
     for (std::size_t s = 0; s < config.Selectors.size(); ++s) {
         while (candidate(s) != config.Selectors[s].CorrectIndex(body)) {
             step(s);
@@ -379,6 +386,27 @@ void TestWindowsPrograms::Drive(TExerciseOnScreen& exercise, const QString& shot
     }
     QVERIFY2(x11::WaitUntilGone(*evaluation, 1s), "the evaluation did not close by its button");
     QVERIFY2(x11::WaitUntilGone(exercise.Id(), 10s), "the exercise did not close after it");
+}
+
+// After the wrong answer "Körper ansehen" opens the body, which a drag turns: the body drawn
+// with QPainter, no OpenGL, under Wine as on Linux.
+void TestWindowsPrograms::TurnTheBody(const TExerciseOnScreen& exercise, const QString& shot) {
+    x11::Click(exercise.ClientOnScreen().topLeft() + Centre(exercise.Program().Look.KoerperButton));
+    const auto body = x11::WaitForWindowNamed(QStringLiteral("^Körper ansehen$"), 20s);
+    QVERIFY2(body, "Körper ansehen did not open");
+    // The body stands in the middle of the canvas, the window's top left part.
+    const QRect inside = x11::Geometry(*body);
+    const QRect canvas(inside.topLeft() + QPoint(60, 40), QSize(200, 220));
+    QImage before;
+    QVERIFY2(QTest::qWaitFor([&] { return !OneColour(before = x11::Grab(canvas)); }, 10000),
+             "the body view shows no body");
+    KeepShot(shot, inside);
+    x11::Drag(canvas.center(), canvas.center() + QPoint(60, 30));
+    QVERIFY2(QTest::qWaitFor([&] { return x11::Grab(canvas) != before; }, 10000),
+             "a drag did not turn the body");
+    KeepShot(shot + QStringLiteral("-gedreht"), inside);
+    x11::Keys(*body, {QStringLiteral("Escape")});
+    QVERIFY2(x11::WaitUntilGone(*body, 10s), "Körper ansehen did not close");
 }
 
 void TestWindowsPrograms::Quit(const QString& menuWindow) {
