@@ -393,10 +393,25 @@ private slots:
         QVERIFY2(std::abs(narrow - 0.25 * kFine) <= 1, qPrintable(QString::number(narrow)));
         const QImage line = RenderRegion(pdf, 1, QRectF(from.x(), from.y() - 1, length, 2), kFine);
         const std::vector<TRunOfInk> runs = InkRuns(line, line.height() / 2, false, 128);
+        // Where a visible edge crosses the hidden one, its ink lengthens a dash.
+        std::vector<double> crossings;
+        for (const TPanelLine& other : frontalriss.Panel.Lines) {
+            const double low = std::min(other.Y1, other.Y2);
+            const double high = std::max(other.Y1, other.Y2);
+            if (other.Ink == TInk::Visible && low < hidden->Y1 && high > hidden->Y1) {
+                const double x = other.X1 + (other.X2 - other.X1) * (hidden->Y1 - other.Y1) /
+                                                (other.Y2 - other.Y1);
+                crossings.push_back((x - std::min(hidden->X1, hidden->X2)) * edge * kFine);
+            }
+        }
         QCOMPARE(runs.size(), dashes.size());
         for (std::size_t i = 0; i < runs.size(); ++i) {
             QVERIFY(std::abs(runs[i].Start - dashes[i].first * kFine) <= 1.5);
-            QVERIFY(std::abs(runs[i].Length - (dashes[i].second - dashes[i].first) * kFine) <= 2);
+            const bool crossed = std::any_of(crossings.begin(), crossings.end(), [&](double x) {
+                return x > runs[i].Start - kFine && x < runs[i].Start + runs[i].Length + kFine;
+            });
+            QVERIFY(crossed ||
+                    std::abs(runs[i].Length - (dashes[i].second - dashes[i].first) * kFine) <= 2);
         }
         const double dash = runs[0].Length;
         const double gap = runs[1].Start - runs[0].Start - runs[0].Length;
