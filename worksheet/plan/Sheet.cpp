@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace kubrix::worksheet {
 
@@ -186,6 +187,21 @@ std::vector<TPage> Lay(const std::vector<TContentBox>& boxes) {
     return pages;
 }
 
+// The tasks in the order that fills the pages fullest, numbered from 1 in that order.
+std::vector<TTask> InFillingOrder(const TSheetOptions& options, std::vector<TTask> tasks,
+                                  double edge) {
+    std::vector<TFlowBox> sizes;
+    for (const TTask& task : tasks) {
+        sizes.push_back(TaskSize(options, task, edge));
+    }
+    std::vector<TTask> ordered;
+    for (const std::size_t i : FillingOrder(sizes, ContentArea())) {
+        ordered.push_back(std::move(tasks[i]));
+        ordered.back().Number = static_cast<int>(ordered.size());
+    }
+    return ordered;
+}
+
 // How many of these boxes a page holds, below the header and below the top margin.
 std::array<std::size_t, 2> PerPage(TFlowBox box) {
     const std::vector<TFlowBox> boxes(8, box);
@@ -351,6 +367,39 @@ int SmallestEdgeMm(TTaskKind task) {
     return task == TTaskKind::Frontalriss ? kSmallestEdge : kSmallestDrawingEdge;
 }
 
+TFlowBox TaskSize(const TSheetOptions& options, const TTask& task, double edgeMm) {
+    return TaskBox(options.Task, task, edgeMm, options.Points).Box;
+}
+
+std::vector<std::size_t> FillingOrder(std::span<const TFlowBox> boxes, const TFlowArea& area) {
+    std::vector<std::size_t> order;
+    std::vector<std::size_t> waiting(boxes.size());
+    std::iota(waiting.begin(), waiting.end(), std::size_t{0});
+    std::vector<TFlowBox> laid;
+    std::vector<TFlowPlace> places;
+    while (!waiting.empty()) {
+        const std::size_t page = places.empty() ? 0 : places.back().Page;
+        // The first waiting box that joins the page without moving a box laid before it.
+        const auto joins = [&](std::size_t box) {
+            std::vector<TFlowBox> tried = laid;
+            tried.push_back(boxes[box]);
+            const std::vector<TFlowPlace> placed = Flow(tried, area);
+            return placed.back().Page == page &&
+                   std::equal(places.begin(), places.end(), placed.begin(),
+                              [](const TFlowPlace& a, const TFlowPlace& b) {
+                                  return a.Page == b.Page && a.Left == b.Left && a.Top == b.Top;
+                              });
+        };
+        const auto next = std::find_if(waiting.begin(), waiting.end(), joins);
+        const auto taken = next == waiting.end() ? waiting.begin() : next;
+        order.push_back(*taken);
+        laid.push_back(boxes[*taken]);
+        waiting.erase(taken);
+        places = Flow(laid, area);
+    }
+    return order;
+}
+
 std::array<int, 3> EdgesMm(const TSheetOptions& options) {
     const TTask shape = ShapeTask(options);
     const int smallest = SmallestEdgeMm(options.Task);
@@ -394,7 +443,7 @@ TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::str
         if (groups.size() > 1) {
             group.Group = std::string(1, static_cast<char>('A' + g));
         }
-        group.Tasks = std::move(groups[g]);
+        group.Tasks = InFillingOrder(options, std::move(groups[g]), edge);
         std::vector<TContentBox> tasks;
         std::vector<TContentBox> keys;
         int points = 0;

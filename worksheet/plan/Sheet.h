@@ -76,8 +76,9 @@ struct TSheet {
 // seed and date give the same sheet. The options must pass CheckOptions.
 TSheet PlanSheet(const TSheetOptions& options, std::uint32_t seed, const std::string& date);
 
-// The sheet of these groups' tasks (group A's first), laid out on pages. PlanSheet draws the
-// tasks and lays them out with this.
+// The sheet of these groups' tasks (group A's first), laid out on pages in the order that fills
+// them fullest (FillingOrder) and numbered in that order, the key in the same order. PlanSheet
+// draws the tasks and lays them out with this.
 TSheet LaySheet(const TSheetOptions& options, std::uint32_t seed, const std::string& date,
                 std::vector<std::vector<TTask>> groups);
 
@@ -110,5 +111,14 @@ struct TFlowArea {
     double Gap = 0;
 };
 std::vector<TFlowPlace> Flow(std::span<const TFlowBox> boxes, const TFlowArea& area);
+
+// The room a task of these options takes on a page at that cube edge, its number and labels
+// included.
+TFlowBox TaskSize(const TSheetOptions& options, const TTask& task, double edgeMm);
+
+// The order in which Flow fills pages fullest: the boxes in their order, but where the next one
+// no longer fits a page, the first later one that still does comes first. Boxes of one size keep
+// their order.
+std::vector<std::size_t> FillingOrder(std::span<const TFlowBox> boxes, const TFlowArea& area);
 
 } // namespace kubrix::worksheet

@@ -511,4 +511,122 @@ TEST_P(Flows, PlaceTheBoxes) {
 INSTANTIATE_TEST_SUITE_P(Rows, Flows, testing::ValuesIn(FlowCases()),
                          [](const auto& info) { return test::CaseName(info.param.Name); });
 
+struct TOrderCase {
+    std::string Name;
+    std::vector<TFlowBox> Boxes;
+    std::vector<std::size_t> Order;
+};
+
+// Area as for Flows: x 0..100, the first page from 50, the others from 10, down to 200; gap 5.
+std::vector<TOrderCase> OrderCases() {
+    return {
+        {"boxes of one size keep their order",
+         {{90, 80}, {90, 80}, {90, 80}, {90, 80}},
+         {0, 1, 2, 3}},
+        {"a lower box fills the page the next one does not fit",
+         {{90, 100}, {90, 100}, {90, 40}, {90, 100}},
+         {0, 2, 1, 3}},
+        {"a narrower box fills the row", {{60, 100}, {60, 100}, {30, 100}}, {0, 2, 1}},
+        {"the first that fits, not the best",
+         {{90, 100}, {90, 100}, {90, 20}, {90, 40}},
+         {0, 2, 1, 3}},
+    };
+}
+
+class FillingOrders : public testing::TestWithParam<TOrderCase> {};
+
+TEST_P(FillingOrders, FillEachPageBeforeTheNext) {
+    EXPECT_EQ(FillingOrder(GetParam().Boxes, {0, 100, 50, 10, 200, 5}), GetParam().Order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FillingOrders, testing::ValuesIn(OrderCases()),
+                         [](const auto& info) { return test::CaseName(info.param.Name); });
+
+// The lowest bottom of the panels and texts above the footer, and the tasks on the page.
+double ContentBottom(const TPage& page) {
+    double bottom = 0;
+    for (const TPlacedPanel& panel : page.Panels) {
+        bottom = std::max(bottom, panel.Top + panel.Panel.Height * panel.EdgeMm);
+    }
+    for (const TSheetText& text : page.Texts) {
+        if (text.Rect.Top < 280.0) {
+            bottom = std::max(bottom, text.Rect.Top + text.Rect.Height);
+        }
+    }
+    return bottom;
+}
+
+// A page leaves more than a quarter of its room empty only where no task of a later page would
+// fit below its last row.
+void ExpectFullPages(const TSheetOptions& options, const TGroupSheet& group, double edge) {
+    std::vector<int> firstNumbers;
+    for (const TPage& page : group.Pages) {
+        const auto number = std::find_if(page.Texts.begin(), page.Texts.end(), [](const auto& t) {
+            return t.Style == TTextStyle::Number && t.Text.back() == '.';
+        });
+        ASSERT_NE(number, page.Texts.end());
+        firstNumbers.push_back(std::stoi(number->Text));
+    }
+    for (std::size_t p = 0; p + 1 < group.Pages.size(); ++p) {
+        const double top = p == 0 ? 61.0 : 12.0;
+        const double bottom = 279.0;
+        const double empty = bottom - ContentBottom(group.Pages[p]);
+        if (empty <= (bottom - top) / 4) {
+            continue;
+        }
+        for (std::size_t t = static_cast<std::size_t>(firstNumbers[p + 1] - 1);
+             t < group.Tasks.size(); ++t) {
+            const TTask& later = group.Tasks[t];
+            EXPECT_GT(TaskSize(options, later, edge).Height + 6.0, empty)
+                << "page " << p + 1 << ", task " << later.Number;
+        }
+    }
+}
+
+// Pages of every level, task and size are full but where no task fits; where tasks differ in
+// size (a Frontalriss task with fewer choices has them in one row), a lower one comes forward to
+// fill a page, the tasks are numbered in the order they stand, and the key follows that order.
+TEST(Sheet, FillsEachPageBeforeTheNext) {
+    for (const TLevel& level : kLevels) {
+        for (const TTaskKind task : kTasks) {
+            for (const TSheetSize size :
+                 {TSheetSize::Klein, TSheetSize::Mittel, TSheetSize::Gross}) {
+                const TSheetOptions options = AllBodies(level, task, 1, size);
+                const TSheet sheet = LaySheet(options, 1u, "", {ShapeTasks(options, level.Bodies)});
+                SCOPED_TRACE(TaskName(task) + " " + std::to_string(level.Program) + "/" +
+                             std::to_string(level.Difficulty) + " " + SizeName(size));
+                ExpectFullPages(options, sheet.Groups.front(), sheet.EdgeMm);
+            }
+        }
+    }
+
+    const TSheetOptions options{2,    TTaskKind::Frontalriss, 1, 4, 1u, 1, TSheetSize::Gross,
+                                true, TKeyPlace::Separate,    ""};
+    std::vector<TTask> tasks = ShapeTasks(options, 4);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        tasks[i].Body = static_cast<int>(i) + 1;
+        tasks[i].RightChoice = static_cast<int>(i) + 1;
+    }
+    // Two choices in one row make the third task lower than the others.
+    tasks[2].Choices.resize(2);
+    tasks[2].ChoiceBodies.resize(2);
+    tasks[2].RightChoice = 2;
+    const TSheet sheet = LaySheet(options, 1u, "", {tasks});
+    const TGroupSheet& group = sheet.Groups.front();
+    std::vector<int> bodies;
+    for (const TTask& task : group.Tasks) {
+        bodies.push_back(task.Body);
+        EXPECT_EQ(task.Number, static_cast<int>(bodies.size()));
+    }
+    EXPECT_EQ(bodies, (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(TaskNumbers(group.Pages.front()), 2);
+    ExpectFullPages(options, group, sheet.EdgeMm);
+    std::string key;
+    for (const TSheetText& text : group.KeyPages.front().Texts) {
+        key += text.Text + "|";
+    }
+    EXPECT_NE(key.find("1.|Nummer 1|2.|Nummer 2|3.|Nummer 2|4.|Nummer 4|"), std::string::npos)
+        << key;
+}
+
 } // namespace
