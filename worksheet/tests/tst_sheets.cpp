@@ -20,6 +20,7 @@ using namespace kubrix::worksheet;
 using namespace kubrix::worksheet::test;
 
 Q_DECLARE_METATYPE(kubrix::worksheet::TTaskKind)
+Q_DECLARE_METATYPE(kubrix::worksheet::TSheetSize)
 
 namespace {
 
@@ -342,6 +343,81 @@ private slots:
         }
         QVERIFY2(smallest >= 5.0 - 1.5 / kFine,
                  qPrintable(QStringLiteral("a square of %1 mm").arg(smallest)));
+    }
+
+    void pagesFilledOnPaper_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<TTaskKind>("task");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<TSheetSize>("size");
+        QTest::newRow("Kubrix 2 frontalriss 1 gross")
+            << 2 << TTaskKind::Frontalriss << 1 << TSheetSize::Gross;
+        QTest::newRow("Kubrix 1 normalriss 2 mittel")
+            << 1 << TTaskKind::Normalriss << 2 << TSheetSize::Mittel;
+        QTest::newRow("Kubrix 3 frontalriss-zeichnen 1 klein")
+            << 3 << TTaskKind::FrontalrissZeichnen << 1 << TSheetSize::Klein;
+    }
+
+    // On the paper, a page but the last leaves more than a quarter of its room below the last
+    // ink only where no later task fits in it.
+    void pagesFilledOnPaper() {
+        QFETCH(int, program);
+        QFETCH(TTaskKind, task);
+        QFETCH(int, difficulty);
+        QFETCH(TSheetSize, size);
+        constexpr int kCount = 8;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+        QCOMPARE(RunSheetMaker(MakerOptions(program, task, difficulty, kCount, pdf)
+                               << QStringLiteral("--seed") << QStringLiteral("5")
+                               << QStringLiteral("--groesse")
+                               << QString::fromStdString(SizeName(size)))
+                     .Status,
+                 0);
+        const TSheetOptions options{program, task, difficulty,          kCount, 5u, 1,
+                                    size,    true, TKeyPlace::Separate, ""};
+        const TSheet sheet = PlanSheet(options, 5u, kFixedDate);
+        const TGroupSheet& group = sheet.Groups.front();
+        const std::vector<QImage> pages = RenderPages(pdf, kCoarse);
+        QCOMPARE(pages.size(), group.Pages.size());
+        QVERIFY(pages.size() > 2);
+        constexpr double kContentBottom = 279.0;
+        int laid = 0;
+        for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+            const QImage& page = pages[p];
+            int row = qRound(kContentBottom * kCoarse);
+            const auto inked = [&](int y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    if (qGray(page.pixel(x, y)) < 128) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            while (row > 0 && !inked(row)) {
+                --row;
+            }
+            const double empty = kContentBottom - row / kCoarse;
+            const double room = kContentBottom - (p == 0 ? 61.0 : 12.0);
+            laid += int(std::count_if(
+                group.Pages[p].Texts.begin(), group.Pages[p].Texts.end(), [](const TSheetText& t) {
+                    return t.Style == TTextStyle::Number && t.Text.back() == '.';
+                }));
+            qInfo("page %d: %.1f mm of %.1f empty", int(p + 1), empty, room);
+            if (empty <= room / 4) {
+                continue;
+            }
+            for (std::size_t t = std::size_t(laid); t < group.Tasks.size(); ++t) {
+                // The page's last row may end in a label band without ink.
+                const double height = TaskSize(options, group.Tasks[t], sheet.EdgeMm).Height;
+                QVERIFY2(height + 6.0 > empty - 4.5,
+                         qPrintable(QStringLiteral("page %1: %2 mm empty, task %3 is %4 mm")
+                                        .arg(p + 1)
+                                        .arg(empty)
+                                        .arg(t + 1)
+                                        .arg(height)));
+            }
+        }
     }
 
     // Measured on the paper: visible edges 0.5 mm wide, hidden ones 0.25 mm, their dashes and
