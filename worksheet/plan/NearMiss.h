@@ -23,9 +23,9 @@ void WalkVariants(const drawing::TBody& body, const TLevelBodies& level, IRandom
                   const std::function<bool(const drawing::TBody& variant)>& take);
 
 // The body (padded) stretched or shrunk by a layer along x, y or z: a layer doubled, or taken away
-// where the next one is the same. Seen along that axis the body looks just as before, so such a
-// body shares that view and differs in the others. Only bodies that rest on cubes where the level's
-// do, and need no more cells than the level's bodies.
+// where the next one is the same; a layer with a slope rising along the axis stays as it is. Seen
+// along that axis the body looks just as before, so such a body shares that view and differs in
+// the others. Only bodies that hold together and need no more cells than the level's bodies.
 std::vector<drawing::TBody> Stretches(const drawing::TBody& body, const TLevelBodies& level);
 
 } // namespace kubrix::worksheet
