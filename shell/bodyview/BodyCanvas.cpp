@@ -1,6 +1,6 @@
 #include "shell/bodyview/BodyCanvas.h"
 
-#include "drawing/bitmap/IndexedImage.h"
+#include "shell/bodyview/LinePicture.h"
 #include "shell/review/AnswerReview.h"
 
 #include <QKeyEvent>
@@ -27,7 +27,7 @@ TVec ToVec(const drawing::TPoint3i& p) {
 // Calm colours: a grey blue, lit from the upper left front so that every side looks different.
 QColor FaceColour(const drawing::TVector3i& normal) {
     const TVec n = ToVec(normal);
-    const TVec light{-0.45, -0.6, 0.66};
+    const TVec light{-0.3, -0.5, 0.81};
     const double lit = std::max(0.0, Dot(n, light) / std::sqrt(Dot(n, n)));
     const double shade = 0.62 + 0.38 * lit;
     return QColor::fromRgbF(static_cast<float>(0.78 * shade), static_cast<float>(0.85 * shade),
@@ -151,20 +151,12 @@ void TBodyCanvas::PaintTurned(QPainter& painter) {
 void TBodyCanvas::PaintView(QPainter& painter, TViewKind view) {
     const drawing::TDrawing& lines = ViewLines(view);
     const drawing::TSize size = drawing::DrawingSize(body_, turn_.Viewing(view));
-    const double scale = devicePixelRatioF() * turn_.Zoom();
-    const int wide = drawing::ScaledSize(size.Width, scale);
-    const int high = drawing::ScaledSize(size.Height, scale);
-    const drawing::TIndexedImage pixels = drawing::DrawAtScale(lines, wide, high, scale);
-    QImage image(wide, high, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    for (int y = 0; y < high; ++y) {
-        uchar* line = image.scanLine(y);
-        for (int x = 0; x < wide; ++x) {
-            line[x] = pixels.At(x, y);
-        }
-    }
     const double ratio = devicePixelRatioF();
+    QImage image =
+        DrawnFor(lines, size, ratio * turn_.Zoom(), {qRgb(0, 0, 0), qRgb(255, 255, 255)});
     image.setDevicePixelRatio(ratio);
+    const int wide = image.width();
+    const int high = image.height();
     // Whole device pixels, so that the lines stay crisp.
     const QPointF topLeft(std::round((width() * ratio - wide) / 2) / ratio,
                           std::round((height() * ratio - high) / 2) / ratio);

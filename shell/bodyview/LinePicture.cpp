@@ -1,7 +1,5 @@
 #include "shell/bodyview/LinePicture.h"
 
-#include "drawing/bitmap/IndexedImage.h"
-
 #include <QPainter>
 
 namespace kubrix {
@@ -13,6 +11,23 @@ constexpr std::uint8_t kWhite = 1;
 constexpr std::uint8_t kMark = 2;
 
 } // namespace
+
+QImage DrawnFor(const drawing::TDrawing& drawing, drawing::TSize size, double ratio,
+                const QList<QRgb>& palette) {
+    const int wide = drawing::ScaledSize(size.Width, ratio);
+    const int high = drawing::ScaledSize(size.Height, ratio);
+    const drawing::TIndexedImage pixels = drawing::DrawAtScale(drawing, wide, high, ratio);
+    QImage image(wide, high, QImage::Format_Indexed8);
+    image.setColorTable(palette);
+    for (int y = 0; y < high; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < wide; ++x) {
+            row[x] = pixels.At(x, y);
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 TLinePicture::TLinePicture(std::vector<drawing::TShape> lines, std::vector<drawing::TShape> marked,
                            QColor mark, drawing::TSize size, QWidget* parent)
@@ -36,18 +51,8 @@ void TLinePicture::paintEvent(QPaintEvent*) {
         line.Colour = kMark;
         drawing.Shapes.push_back(std::move(line));
     }
-    const int wide = drawing::ScaledSize(size_.Width, scale);
-    const int high = drawing::ScaledSize(size_.Height, scale);
-    const drawing::TIndexedImage pixels = drawing::DrawAtScale(drawing, wide, high, scale);
-    QImage image(wide, high, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), mark_.rgb()});
-    for (int y = 0; y < high; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = 0; x < wide; ++x) {
-            row[x] = pixels.At(x, y);
-        }
-    }
-    image.setDevicePixelRatio(scale);
+    const QImage image =
+        DrawnFor(drawing, size_, scale, {qRgb(0, 0, 0), qRgb(255, 255, 255), mark_.rgb()});
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image);
     // A band under each marked line, light enough to leave the line itself readable.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "drawing/bitmap/IndexedImage.h"
 #include "drawing/bitmap/Shapes.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -26,6 +28,11 @@ private:
     QColor mark_;
     drawing::TSize size_;
 };
+
+// A drawing drawn for a screen of this device pixel ratio in the palette's colours, the ratio set
+// on it.
+QImage DrawnFor(const drawing::TDrawing& drawing, drawing::TSize size, double ratio,
+                const QList<QRgb>& palette);
 
 // The colours of what only the pupil's choice has and of what only the right picture has.
 inline const QColor kOnlyChosen{215, 70, 0};

@@ -175,16 +175,7 @@ private slots:
 
         // Solved and moved on: the button waits for the next confirmation.
         const TExerciseState& state = kubrix.State();
-        for (int strip = 0; strip < state.StripCount(); ++strip) {
-            const TSelector& selector = state.Config().Selectors[static_cast<std::size_t>(strip)];
-            const QString suffix =
-                selector.ButtonSuffix == 0 ? QString() : QString::number(selector.ButtonSuffix);
-            while (state.Candidate(strip) != selector.CorrectIndex(state.CurrentBody())) {
-                QTest::mouseClick(
-                    window.findChild<QPushButton*>(QStringLiteral("btnRechts") + suffix),
-                    Qt::LeftButton);
-            }
-        }
+        StepToTheRightAnswer(window, state);
         {
             TMessageBoxAnswerer verdicts;
             QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnOk")),

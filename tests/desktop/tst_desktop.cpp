@@ -287,16 +287,7 @@ void TestDesktop::evaluationOnTheDesktop() {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Steps the strips to the right candidates, then confirms.
         const TExerciseState& state = kubrix.State();
-        for (int strip = 0; strip < state.StripCount(); ++strip) {
-            const TSelector& selector = state.Config().Selectors[static_cast<std::size_t>(strip)];
-            while (state.Candidate(strip) != selector.CorrectIndex(state.CurrentBody())) {
-                const QString suffix =
-                    selector.ButtonSuffix == 0 ? QString() : QString::number(selector.ButtonSuffix);
-                QTest::mouseClick(
-                    window.findChild<QPushButton*>(QStringLiteral("btnRechts") + suffix),
-                    Qt::LeftButton);
-            }
-        }
+        StepToTheRightAnswer(window, state);
         {
             TMessageBoxAnswerer verdicts;
             QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnOk")),

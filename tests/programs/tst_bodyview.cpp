@@ -133,9 +133,10 @@ private slots:
                     const drawing::TLineDifference difference = drawing::CompareLines(shown, drawn);
                     QVERIFY2(difference.OnlyInFirst.empty() && difference.OnlyInSecond.empty(),
                              qPrintable(where));
-                    // Once per body on the screen: the canvas in the view shows the picture's
+                    // On the screen, for the first body of each level (a move takes its time) and
+                    // its pictures without a frame: the canvas in the view shows the picture's
                     // pixels as the exercise window does, at the screen's scale.
-                    if (view == TViewKind::vkAufriss) {
+                    if (body == 1 && drawn.size() == picture->Shapes.size()) {
                         turn.MoveInto(view);
                         QTRY_COMPARE(turn.AtView(), std::optional(view));
                         const qreal ratio = canvas.devicePixelRatioF();

@@ -18,6 +18,10 @@ public:
                       bool bodyView = false);
 };
 
+// Steps every strip of the exercise window with its right arrow until it shows the candidate
+// the current body accepts.
+void StepToTheRightAnswer(const QWidget& window, const TExerciseState& state);
+
 // The program's executable, built beside the tests.
 QString ExecutableOf(int program);
 
