@@ -394,14 +394,28 @@ void TestWindowsPrograms::TurnTheBody(const TExerciseOnScreen& exercise, const Q
     x11::Click(exercise.ClientOnScreen().topLeft() + Centre(exercise.Program().Look.KoerperButton));
     const auto body = x11::WaitForWindowNamed(QStringLiteral("^Körper ansehen$"), 20s);
     QVERIFY2(body, "Körper ansehen did not open");
-    // The body stands in the middle of the canvas, the window's top left part.
+    // The bodies stand in the middle of their canvases, across the window's top part: thousands
+    // of pixels of their blue-grey faces (the focus frame's blue dots a few hundred; a window
+    // Wine has not painted yet is black).
     const QRect inside = x11::Geometry(*body);
-    const QRect canvas(inside.topLeft() + QPoint(60, 40), QSize(200, 220));
+    const QRect canvas(inside.topLeft() + QPoint(20, 50), QSize(inside.width() - 40, 210));
+    const auto faces = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qBlue(pixel) > qRed(pixel) + 15 && qBlue(pixel) > 100;
+            }
+        }
+        return count;
+    };
     QImage before;
-    QVERIFY2(QTest::qWaitFor([&] { return !OneColour(before = x11::Grab(canvas)); }, 10000),
-             "the body view shows no body");
+    const bool drawn =
+        QTest::qWaitFor([&] { return faces(before = x11::Grab(canvas)) > 3000; }, 10000);
     KeepShot(shot, inside);
-    x11::Drag(canvas.center(), canvas.center() + QPoint(60, 30));
+    QVERIFY2(drawn, "the body view shows no body");
+    const QPoint grip(canvas.left() + 150, canvas.center().y());
+    x11::Drag(grip, grip + QPoint(60, 30));
     QVERIFY2(QTest::qWaitFor([&] { return x11::Grab(canvas) != before; }, 10000),
              "a drag did not turn the body");
     KeepShot(shot + QStringLiteral("-gedreht"), inside);
