@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
 
 namespace kubrix {
 
@@ -54,23 +57,52 @@ TfrmKoerper::TfrmKoerper(const TAnswerReview& review, const TBodyShelf& bodies,
     }
     turn_ = new TBodyTurn(std::move(views), this);
 
-    auto* layout = new QVBoxLayout(this);
+    // Everything but "Schließen" scrolls, so that it all stays reachable on a small screen at a
+    // large scale.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     BuildBodies(*layout);
     BuildViewButtons(*layout);
     if (!review_.Right) {
         PairUp();
         BuildDifferences(*layout);
     }
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     auto* closeRow = new QHBoxLayout;
+    closeRow->setContentsMargins(layout->contentsMargins());
     closeRow->addStretch();
     auto* close = new QPushButton(QStringLiteral("Schließen"), this);
     close->setObjectName(QStringLiteral("btnSchliessen"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     closeRow->addWidget(close);
-    layout->addLayout(closeRow);
+    outer->addLayout(closeRow);
+    FitOnScreen(content->sizeHint() + QSize(0, closeRow->sizeHint().height()), parent);
     connect(turn_, &TBodyTurn::Changed, this, &TfrmKoerper::ShowHeading);
     ShowHeading();
     canvases_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+// As large as the content wants, within the screen the exercise is on, and placed over the
+// exercise's middle with the title bar on the screen.
+void TfrmKoerper::FitOnScreen(QSize wanted, QWidget* parent) {
+    const QScreen* screen = parent != nullptr ? parent->screen() : this->screen();
+    const QRect area = screen->availableGeometry();
+    // Room for the window manager's frame and title bar.
+    const QSize frame(16, 48);
+    const QSize size = wanted.boundedTo(area.size() - frame);
+    resize(size);
+    const QPoint centre = parent != nullptr ? parent->frameGeometry().center() : area.center();
+    const int left = std::clamp(centre.x() - size.width() / 2, area.left(),
+                                area.right() - size.width() - frame.width());
+    const int top = std::clamp(centre.y() - size.height() / 2, area.top(),
+                               area.bottom() - size.height() - frame.height());
+    move(left, top);
 }
 
 void TfrmKoerper::BuildBodies(QBoxLayout& layout) {

@@ -37,6 +37,7 @@ private:
     void BuildDifferences(QBoxLayout& layout);
     void PairUp();
     void ShowHeading();
+    void FitOnScreen(QSize wanted, QWidget* parent);
 
     const TAnswerReview& review_;
     const TBodyShelf& bodies_;
