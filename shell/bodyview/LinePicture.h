@@ -13,6 +13,8 @@ namespace kubrix {
 // A view's lines as the exercise draws them, black on white for the device's pixels, with some
 // of them marked in a colour over a broad light band, so that a pupil finds them at a glance.
 class TLinePicture : public QWidget {
+    Q_OBJECT
+
 public:
     TLinePicture(std::vector<drawing::TShape> lines, std::vector<drawing::TShape> marked,
                  QColor mark, drawing::TSize size, QWidget* parent = nullptr);

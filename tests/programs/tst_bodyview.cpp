@@ -1,10 +1,12 @@
 #include "drawing/bitmap/Frames.h"
 #include "shell/bodyview/BodyCanvas.h"
 #include "shell/bodyview/KoerperWindow.h"
+#include "shell/bodyview/LinePicture.h"
 #include "shell/windows/DesignLook.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 #include "tests/support/ProgramUnderTest.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -210,7 +212,22 @@ private slots:
                 QVERIFY(std::any_of(koerperWindow->Differences().begin(),
                                     koerperWindow->Differences().end(),
                                     [](const TViewPair& pair) { return pair.Differs(); }));
+                // Every control named for a screen reader and reached by Tab.
+                for (const QWidget* control : w->findChildren<QWidget*>()) {
+                    const auto* button = qobject_cast<const QAbstractButton*>(control);
+                    const bool shows = qobject_cast<const TBodyCanvas*>(control) != nullptr ||
+                                       qobject_cast<const TLinePicture*>(control) != nullptr;
+                    if (button != nullptr) {
+                        QVERIFY2(!button->text().isEmpty(), qPrintable(button->objectName()));
+                        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+                    }
+                    if (shows) {
+                        QVERIFY2(!control->accessibleName().isEmpty(),
+                                 qPrintable(control->objectName()));
+                    }
+                }
                 TBodyCanvas* canvas = koerperWindow->Canvases().front();
+                QVERIFY(canvas->focusPolicy() & Qt::TabFocus);
                 TBodyTurn& turn = koerperWindow->Turn();
                 const drawing::TPose start = turn.Pose();
                 QTest::keyClick(canvas, Qt::Key_Right);
