@@ -1,5 +1,7 @@
 #include "tests/monkey/Monkey.h"
 
+#include "shell/bodyview/BodyCanvas.h"
+#include "shell/bodyview/KoerperWindow.h"
 #include "shell/windows/Auswertung.h"
 #include "shell/windows/testing/WindowProbe.h"
 
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 
@@ -63,6 +66,11 @@ QString ExpectedButtons(const TExerciseState& state) {
         enabled << QStringLiteral("neu");
     }
     return enabled.join(QLatin1Char(','));
+}
+
+// "Körper ansehen" shows nothing before the current body has been confirmed.
+bool KoerperExpected(const TExerciseState& state) {
+    return state.Phase() != TPhase::Choosing;
 }
 
 } // namespace
@@ -160,6 +168,10 @@ void TMonkey::ActOnModal(QWidget* modal) {
         }
         return;
     }
+    if (auto* koerper = qobject_cast<TfrmKoerper*>(modal)) {
+        ActOnBodyView(*koerper);
+        return;
+    }
     if (auto* evaluation = qobject_cast<TfrmAuswertung*>(modal)) {
         auto* button = evaluation->findChild<QPushButton*>(QStringLiteral("btnSchliessen"));
         std::mt19937& draws = button->isVisible() ? random_ : patience_;
@@ -217,6 +229,9 @@ void TMonkey::ActOnExercise(TExerciseWindow& window) {
         QWidget* target = window.ClientArea()->childAt(at);
         QTest::mouseClick(target != nullptr ? target : window.ClientArea(), Qt::LeftButton, {},
                           target != nullptr ? target->mapFrom(window.ClientArea(), at) : at);
+    } else if (roll < 91) {
+        Note(QStringLiteral("Koerper"));
+        MenuAction(window, "Koerper")->trigger();
     } else if (roll < 93) {
         Note(QStringLiteral("Schliessen"));
         MenuAction(window, "Schliessen")->trigger();
@@ -229,6 +244,43 @@ void TMonkey::ActOnExercise(TExerciseWindow& window) {
     } else {
         Note(QStringLiteral("Grafik"));
         MenuAction(window, "Grafik")->trigger();
+    }
+}
+
+// The body view turned, zoomed and moved into views at random, closed now and then.
+void TMonkey::ActOnBodyView(TfrmKoerper& koerper) {
+    ++actions_;
+    TBodyCanvas* canvas = koerper.Canvases().at(
+        static_cast<std::size_t>(Pick(static_cast<int>(koerper.Canvases().size()))));
+    const int roll = Pick(10);
+    if (stopping_ || roll == 0) {
+        Note(QStringLiteral("body view closed"));
+        QTest::mouseClick(koerper.findChild<QPushButton*>(QStringLiteral("btnSchliessen")),
+                          Qt::LeftButton);
+    } else if (roll < 4) {
+        const QList<QPushButton*> buttons = koerper.findChildren<QPushButton*>();
+        QPushButton* button = buttons.at(Pick(static_cast<int>(buttons.size())));
+        Note(QStringLiteral("body view"), button->objectName());
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (roll < 7) {
+        const QPoint from(Pick(canvas->width()), Pick(canvas->height()));
+        const QPoint to(Pick(canvas->width()), Pick(canvas->height()));
+        Note(QStringLiteral("body dragged"));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    } else if (roll < 9) {
+        static constexpr std::array<Qt::Key, 6> kTurns{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                                       Qt::Key_Down, Qt::Key_Plus,  Qt::Key_Minus};
+        const Qt::Key key = kTurns.at(static_cast<std::size_t>(Pick(6)));
+        Note(QStringLiteral("body key"), QKeySequence(key).toString());
+        QTest::keyClick(canvas, key);
+    } else {
+        Note(QStringLiteral("body wheel"));
+        QWheelEvent wheel(QPointF(10, 10), canvas->mapToGlobal(QPointF(10, 10)), {},
+                          QPoint(0, Pick(2) == 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
     }
 }
 
@@ -313,6 +365,15 @@ QString TMonkey::Mismatch() {
     if (EnabledButtons(*window) != ExpectedButtons(state)) {
         return QStringLiteral("%1 enables %2, the state says %3")
             .arg(window->objectName(), EnabledButtons(*window), ExpectedButtons(state));
+    }
+    const auto* koerper = window->findChild<QPushButton*>(QStringLiteral("btnKoerper"));
+    if (koerper == nullptr || koerper->isEnabled() != KoerperExpected(state) ||
+        MenuAction(*window, "Koerper")->isEnabled() != KoerperExpected(state)) {
+        return QStringLiteral("%1: Körper ansehen is %2 in phase %3")
+            .arg(window->objectName(), koerper == nullptr     ? QStringLiteral("missing")
+                                       : koerper->isEnabled() ? QStringLiteral("enabled")
+                                                              : QStringLiteral("disabled"))
+            .arg(static_cast<int>(state.Phase()));
     }
     return {};
 }

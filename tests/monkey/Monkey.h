@@ -10,6 +10,10 @@
 #include <random>
 
 class QEventLoop;
+
+namespace kubrix {
+class TfrmKoerper;
+}
 class QWidget;
 
 namespace kubrix::test {
@@ -36,6 +40,7 @@ private:
     void ActOnModal(QWidget* modal);
     void ActOnExercise(TExerciseWindow& window);
     void ActOnMenu();
+    void ActOnBodyView(TfrmKoerper& koerper);
     void PressKey(QWidget* target);
     void PressKey(QWidget* target, std::mt19937& draws);
     TExerciseWindow* OpenExercise();

@@ -38,7 +38,7 @@ private slots:
         qInfo("Kubrix%d, seed %u (KUBRIX_MONKEY_SEED=%u repeats this run)", program, seed, seed);
 
         TMersenneRandom draws(seed);
-        TProgramUnderTest kubrix(program, draws);
+        TProgramUnderTest kubrix(program, draws, false, true);
         kubrix.Evaluation().SetPause([](std::chrono::milliseconds) {});
         TMonkey monkey(kubrix, seed);
         const QString mismatch = monkey.Run(Setting("KUBRIX_MONKEY_ACTIONS", 4000),
