@@ -1,9 +1,12 @@
 // The Windows programs as a school installs and a pupil uses them: the installer run silently
-// under Wine on the desktop stage, every program started from its Start-menu entry and driven by
-// clicks at the places its description gives, what the screen shows compared with the pictures
-// the Linux build embeds, a JPEG saved, a worksheet made, and the uninstaller leaving nothing.
+// under Wine on the desktop stage, its Start-menu shortcuts read and compared with the desktop
+// entries, every program started from its Start-menu entry and driven by clicks at the places its
+// description gives, what the screen shows compared with the pictures the Linux build embeds, a
+// JPEG saved, a worksheet made, and the uninstaller leaving nothing; then the MSI package
+// installed, upgraded by a later one and removed as administrators deploy it (msiexec /qn).
 // It runs on the desktop stage, KUBRIX_WINDOWS_INSTALLER naming the installer (scripts/package-
-// windows makes it): KUBRIX_WINDOWS_INSTALLER=build/mingw/Kubrix-2.0-Setup.exe
+// windows makes it, the MSI beside it, a later MSI in msi-upgrade/ and the icons under
+// packaging/windows/): KUBRIX_WINDOWS_INSTALLER=build/mingw/Kubrix-2.0-Setup.exe
 // scripts/on-desktop build/dev/tests/windows/test_windows_programs
 // KUBRIX_WINDOWS_SHOTS=FOLDER keeps a screenshot of every window met, to look at.
 #include "shell/pictures/PictureCatalog.h"
@@ -18,6 +21,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
 #include <map>
 
 using namespace kubrix;
@@ -32,6 +36,11 @@ const QString kMenuFolder =
     QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Kubrix");
 const QString kUninstallKey =
     QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kubrix");
+const QString kUninstallList =
+    QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString kPublisher = QStringLiteral("Die Kubrix-Entwickler");
+const QStringList kPrograms = {QStringLiteral("kubrix1"), QStringLiteral("kubrix2"),
+                               QStringLiteral("kubrix3"), QStringLiteral("kubrix-arbeitsblatt")};
 
 QString Exactly(const QString& title) {
     return QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
@@ -186,6 +195,150 @@ QString ProgramName(int program) {
     return QStringLiteral("kubrix%1").arg(program);
 }
 
+// A shortcut as the shell reads its .lnk file (the Shell Link binary format): the target from the
+// LinkInfo's local path, the arguments and icon from the StringData.
+struct TShortcut {
+    QString Target;
+    QString Arguments;
+    QString IconLocation;
+    int IconIndex = 0;
+};
+
+std::optional<TShortcut> ReadShortcut(const QByteArray& bytes) {
+    const auto has = [&](qsizetype at, qsizetype size) {
+        return at >= 0 && size >= 0 && at + size <= bytes.size();
+    };
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(bytes.constData() + at);
+    };
+    // A string ending in NUL within [at, end): ANSI (the paths are ASCII) or UTF-16.
+    const auto ended = [&](qsizetype at, qsizetype end, bool wide) -> std::optional<QString> {
+        QString text;
+        for (; has(at, wide ? 2 : 1) && at < end; at += wide ? 2 : 1) {
+            const char16_t unit = wide ? u16(at) : static_cast<uchar>(bytes[at]);
+            if (unit == 0) {
+                return text;
+            }
+            text.append(QChar(unit));
+        }
+        return std::nullopt;
+    };
+
+    constexpr quint32 kHasIdList = 0x1, kHasLinkInfo = 0x2, kIsUnicode = 0x80;
+    if (!has(0, 0x4C) || u32(0) != 0x4C) {
+        return std::nullopt;
+    }
+    const quint32 flags = u32(0x14);
+    TShortcut shortcut;
+    shortcut.IconIndex = static_cast<int>(u32(0x38));
+    qsizetype at = 0x4C;
+    if (flags & kHasIdList) {
+        if (!has(at, 2)) {
+            return std::nullopt;
+        }
+        at += 2 + u16(at);
+    }
+    if (flags & kHasLinkInfo) {
+        if (!has(at, 0x1C) || !has(at, u32(at))) {
+            return std::nullopt;
+        }
+        const qsizetype end = at + u32(at);
+        const bool unicode = u32(at + 4) >= 0x24;
+        if (u32(at + 8) & 0x1) { // a volume and a local base path
+            const auto base = unicode ? ended(at + u32(at + 0x1C), end, true)
+                                      : ended(at + u32(at + 0x10), end, false);
+            const auto suffix = unicode ? ended(at + u32(at + 0x20), end, true)
+                                        : ended(at + u32(at + 0x18), end, false);
+            if (!base || !suffix) {
+                return std::nullopt;
+            }
+            shortcut.Target = *base + *suffix;
+        }
+        at = end;
+    }
+    // NAME_STRING, RELATIVE_PATH, WORKING_DIR, COMMAND_LINE_ARGUMENTS, ICON_LOCATION, in order.
+    const bool wide = flags & kIsUnicode;
+    for (const quint32 bit : {0x4u, 0x8u, 0x10u, 0x20u, 0x40u}) {
+        if (!(flags & bit)) {
+            continue;
+        }
+        if (!has(at, 2)) {
+            return std::nullopt;
+        }
+        const qsizetype size = u16(at) * (wide ? 2 : 1);
+        at += 2;
+        if (!has(at, size)) {
+            return std::nullopt;
+        }
+        QString text =
+            wide ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + at),
+                                      size / 2)
+                 : QString::fromLatin1(bytes.constData() + at, size);
+        at += size;
+        // Some writers count the terminating NUL too.
+        text.truncate(text.indexOf(QChar(0)) >= 0 ? text.indexOf(QChar(0)) : text.size());
+        if (bit == 0x20) {
+            shortcut.Arguments = text;
+        } else if (bit == 0x40) {
+            shortcut.IconLocation = text;
+        }
+    }
+    return shortcut;
+}
+
+// What each program's desktop entry says its Start-menu entries are: the title (Name[de] of the
+// entry itself) and, where it has the action "tastatur", the arguments of keyboard mode.
+struct TDesktopEntry {
+    QString Program;
+    QString Title;
+    QString KeyboardArguments;
+};
+
+std::vector<TDesktopEntry> DesktopEntries() {
+    std::vector<TDesktopEntry> entries;
+    for (const QString& program : kPrograms) {
+        QFile file(QStringLiteral(KUBRIX_SOURCE_DIR "/packaging/") + program +
+                   QStringLiteral(".desktop.in"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        TDesktopEntry entry{program, {}, {}};
+        QString group;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('['))) {
+                group = line;
+            } else if (group == QStringLiteral("[Desktop Entry]") &&
+                       line.startsWith(QStringLiteral("Name[de]="))) {
+                entry.Title = line.mid(9);
+            } else if (group == QStringLiteral("[Desktop Action tastatur]") &&
+                       line.startsWith(QStringLiteral("Exec="))) {
+                entry.KeyboardArguments = line.section(QLatin1Char(' '), 1);
+            }
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// The keys below a registry key as `reg query KEY /s` lists them: each key's values by name.
+std::map<QString, std::map<QString, QString>> RegistryKeys(const QString& listing) {
+    std::map<QString, std::map<QString, QString>> keys;
+    const QRegularExpression value(QStringLiteral("^    (.+?)    (REG_\\w+)(?:    (.*))?$"));
+    QString key;
+    for (const QString& line : listing.split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        if (line.startsWith(QStringLiteral("HKEY_"))) {
+            key = line.trimmed();
+            keys[key];
+        } else if (const auto match = value.match(line); match.hasMatch() && !key.isEmpty()) {
+            keys[key][match.captured(1)] = match.captured(3).trimmed();
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 class TestWindowsPrograms : public QObject {
@@ -199,10 +352,25 @@ private slots:
     void savesTheWindowAsJpeg();
     void makesTheSameWorksheetAsLinux();
     void uninstallsEveryFile();
+    void installsTheMsi();
+    void upgradesTheMsi();
+    void removesTheMsi();
 
 private:
-    // Starts the program from its Start-menu entry; its menu window.
-    QString StartFromMenuEntry(const QString& program);
+    // The Start-menu entries of the folder, each as "name: target arguments (icon)", sorted; and
+    // what the desktop entries say they are. An MSI's icons are its own .ico files, the NSIS
+    // installer's the programs' executables.
+    QStringList Shortcuts(const QString& menuFolder) const;
+    QStringList ExpectedShortcuts(bool msi) const;
+    QString IconOf(const TShortcut& shortcut) const;
+    QString UnixPath(const QString& windowsPath) const;
+    // The folders named Kubrix in the Start menu, the machine's and every user's.
+    QStringList MenuFolders() const;
+    QStringList InstalledFiles() const;
+    // The entries of the programs list whose name begins with "Kubrix".
+    std::map<QString, std::map<QString, QString>> KubrixInProgramsList();
+    // Starts the program from its Start-menu entry (the one without arguments); its menu window.
+    QString StartFromMenuEntry(const QString& program, const QString& menuFolder = {});
     // Opens the exercise of the menu entry; the exercise window once it shows.
     std::optional<TExerciseOnScreen> OpenExercise(int program, const QString& menuWindow,
                                                   TMenuEntry entry);
@@ -214,6 +382,9 @@ private:
 
     std::unique_ptr<TWine> wine_;
     QString installer_;
+    QString msi_;
+    QString laterMsi_;
+    QString laterVersion_;
     QStringList installedFiles_;
 };
 
@@ -221,16 +392,118 @@ void TestWindowsPrograms::initTestCase() {
     installer_ = qEnvironmentVariable("KUBRIX_WINDOWS_INSTALLER");
     QVERIFY2(QFile::exists(installer_),
              "KUBRIX_WINDOWS_INSTALLER names no installer (scripts/package-windows makes it)");
+    // Beside Kubrix-2.0-Setup.exe: Kubrix-2.0.msi, and msi-upgrade/Kubrix-2.0.1.msi.
+    const QFileInfo installer(installer_);
+    msi_ = installer.absoluteDir().filePath(installer.fileName().replace(
+        QRegularExpression(QStringLiteral("-Setup\\.exe$")), QStringLiteral(".msi")));
+    const QDir later(installer.absoluteDir().filePath(QStringLiteral("msi-upgrade")));
+    const QStringList laterMsis = later.entryList({QStringLiteral("Kubrix-*.msi")}, QDir::Files);
+    QVERIFY2(QFile::exists(msi_) && laterMsis.size() == 1,
+             "no MSI beside the installer, or not one in msi-upgrade/ (scripts/package-windows)");
+    laterMsi_ = later.filePath(laterMsis.front());
+    laterVersion_ = laterMsis.front().mid(7).chopped(4);
     wine_ = std::make_unique<TWine>();
     QVERIFY2(wine_->Ready(), qPrintable(wine_->Output()));
+}
+
+QString TestWindowsPrograms::UnixPath(const QString& windowsPath) const {
+    if (!windowsPath.startsWith(QStringLiteral("C:\\"), Qt::CaseInsensitive)) {
+        return windowsPath;
+    }
+    return wine_->DriveC(windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+QString TestWindowsPrograms::IconOf(const TShortcut& shortcut) const {
+    QString icon = shortcut.IconLocation;
+    QFile file(UnixPath(icon));
+    if (!icon.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) &&
+        file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        // The .ico the build drew for a program, beside the installer.
+        const QDir drawn(
+            QFileInfo(installer_).absoluteDir().filePath(QStringLiteral("packaging/windows")));
+        for (const QString& program : kPrograms) {
+            QFile ico(
+                drawn.filePath(program + QLatin1Char('/') + program + QStringLiteral(".ico")));
+            if (ico.open(QIODevice::ReadOnly) && ico.readAll() == bytes) {
+                icon = QStringLiteral("the icon drawn for ") + program;
+            }
+        }
+    }
+    return icon + QLatin1Char(',') + QString::number(shortcut.IconIndex);
+}
+
+QStringList TestWindowsPrograms::Shortcuts(const QString& menuFolder) const {
+    QStringList shortcuts;
+    const QDir menu(menuFolder);
+    for (const QString& name : menu.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(menu.filePath(name));
+        std::optional<TShortcut> link;
+        if (name.endsWith(QStringLiteral(".lnk")) && file.open(QIODevice::ReadOnly)) {
+            link = ReadShortcut(file.readAll());
+        }
+        shortcuts << (link ? QStringLiteral("%1: %2 %3 (%4)")
+                                 .arg(name.chopped(4), link->Target, link->Arguments, IconOf(*link))
+                           : name + QStringLiteral(": not a shortcut"));
+    }
+    shortcuts.sort();
+    return shortcuts;
+}
+
+QStringList TestWindowsPrograms::ExpectedShortcuts(bool msi) const {
+    QStringList shortcuts;
+    for (const TDesktopEntry& entry : DesktopEntries()) {
+        const QString exe =
+            QStringLiteral("C:\\Program Files\\Kubrix\\") + entry.Program + QStringLiteral(".exe");
+        const QString icon = (msi ? QStringLiteral("the icon drawn for ") + entry.Program : exe) +
+                             QStringLiteral(",0");
+        shortcuts << QStringLiteral("%1: %2  (%3)").arg(entry.Title, exe, icon);
+        if (!entry.KeyboardArguments.isEmpty()) {
+            shortcuts << QStringLiteral("%1 (Tastatur): %2 %3 (%4)")
+                             .arg(entry.Title, exe, entry.KeyboardArguments, icon);
+        }
+    }
+    shortcuts.sort();
+    return shortcuts;
+}
+
+QStringList TestWindowsPrograms::MenuFolders() const {
+    QStringList folders{wine_->DriveC(kMenuFolder)};
+    const QDir users(wine_->DriveC(QStringLiteral("users")));
+    for (const QString& user : users.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        folders << users.filePath(
+            user + QStringLiteral("/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kubrix"));
+    }
+    folders.removeIf([](const QString& folder) { return !QDir(folder).exists(); });
+    return folders;
+}
+
+QStringList TestWindowsPrograms::InstalledFiles() const {
+    QStringList files;
+    QDirIterator found(wine_->DriveC(kInstallFolder), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        files << found.next();
+    }
+    files.sort();
+    return files;
+}
+
+std::map<QString, std::map<QString, QString>> TestWindowsPrograms::KubrixInProgramsList() {
+    wine_->Run(
+        {QStringLiteral("reg"), QStringLiteral("query"), kUninstallList, QStringLiteral("/s")},
+        60s);
+    auto keys = RegistryKeys(wine_->Output());
+    std::erase_if(keys, [](const auto& key) {
+        const auto name = key.second.find(QStringLiteral("DisplayName"));
+        return name == key.second.end() || !name->second.startsWith(QStringLiteral("Kubrix"));
+    });
+    return keys;
 }
 
 void TestWindowsPrograms::installsSilently() {
     QCOMPARE(wine_->Run({installer_, QStringLiteral("/S")}, 120s), 0);
 
-    for (const QString& program :
-         {QStringLiteral("kubrix1"), QStringLiteral("kubrix2"), QStringLiteral("kubrix3"),
-          QStringLiteral("kubrix-arbeitsblatt")}) {
+    for (const QString& program : kPrograms) {
         QVERIFY2(QFile::exists(wine_->DriveC(kInstallFolder + QLatin1Char('/') + program +
                                              QStringLiteral(".exe"))),
                  qPrintable(program));
@@ -242,30 +515,29 @@ void TestWindowsPrograms::installsSilently() {
         QVERIFY2(QFile::exists(wine_->DriveC(kInstallFolder + QLatin1Char('/') + licence)),
                  qPrintable(licence));
     }
-    const QStringList entries =
-        QDir(wine_->DriveC(kMenuFolder)).entryList({QStringLiteral("*.lnk")}, QDir::Files);
-    QCOMPARE(entries.size(), 4);
+    installedFiles_ = InstalledFiles();
+    QCOMPARE(MenuFolders(), QStringList{wine_->DriveC(kMenuFolder)});
+    QCOMPARE(Shortcuts(wine_->DriveC(kMenuFolder)), ExpectedShortcuts(false));
 
-    QCOMPARE(wine_->Run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey}, 60s), 0);
-    QVERIFY2(wine_->Output().contains(QStringLiteral("Deinstallieren.exe\" /S")),
-             qPrintable(wine_->Output()));
-
-    QDirIterator files(wine_->DriveC(kInstallFolder), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        installedFiles_ << files.next();
-    }
+    // The programs list: no link, as the project has no page of its own yet.
+    const auto entries = KubrixInProgramsList();
+    QCOMPARE(entries.size(), std::size_t{1});
+    const auto& values = entries.begin()->second;
+    QCOMPARE(values.at(QStringLiteral("Publisher")), kPublisher);
+    QCOMPARE(values.at(QStringLiteral("QuietUninstallString")),
+             QStringLiteral("\"C:\\Program Files\\Kubrix\\Deinstallieren.exe\" /S"));
+    QCOMPARE(values.count(QStringLiteral("URLInfoAbout")), std::size_t{0});
 }
 
-QString TestWindowsPrograms::StartFromMenuEntry(const QString& program) {
+QString TestWindowsPrograms::StartFromMenuEntry(const QString& program, const QString& menuFolder) {
     // The entry whose shortcut points at the program, as Windows' shell would follow it.
-    const QDir menu(wine_->DriveC(kMenuFolder));
+    const QDir menu(menuFolder.isEmpty() ? wine_->DriveC(kMenuFolder) : menuFolder);
     for (const QString& entry : menu.entryList({QStringLiteral("*.lnk")}, QDir::Files)) {
-        QFile link(menu.filePath(entry));
-        if (!link.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray target = (program + QStringLiteral(".exe")).toLatin1();
-        if (link.readAll().contains(target)) {
+        QFile file(menu.filePath(entry));
+        const auto link =
+            file.open(QIODevice::ReadOnly) ? ReadShortcut(file.readAll()) : std::nullopt;
+        if (link && link->Arguments.isEmpty() &&
+            link->Target.endsWith(QLatin1Char('\\') + program + QStringLiteral(".exe"))) {
             wine_->Start({QStringLiteral("start"), QStringLiteral("/unix"), menu.filePath(entry)});
             break;
         }
@@ -659,6 +931,88 @@ void TestWindowsPrograms::uninstallsEveryFile() {
     QTRY_VERIFY_WITH_TIMEOUT(!QDir(wine_->DriveC(kInstallFolder)).exists(), 30000);
     QVERIFY(!QDir(wine_->DriveC(kMenuFolder)).exists());
     QVERIFY(wine_->Run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey}, 60s) != 0);
+}
+
+// The MSI as group policy deploys it: msiexec /qn, into the same folder as the NSIS installer
+// put the same files (but its uninstaller), the same shortcuts with the MSI's icons, and the
+// programs list's entry; a program starts from its shortcut.
+void TestWindowsPrograms::installsTheMsi() {
+    QVERIFY(!installedFiles_.isEmpty());
+    QCOMPARE(wine_->Run({QStringLiteral("msiexec"), QStringLiteral("/i"), TWine::WindowsPath(msi_),
+                         QStringLiteral("/qn")},
+                        300s),
+             0);
+    QStringList files = installedFiles_;
+    files.removeAll(wine_->DriveC(kInstallFolder + QStringLiteral("/Deinstallieren.exe")));
+    QCOMPARE(InstalledFiles(), files);
+    // Wine's msiexec puts the all-users Start menu's folder (ALLUSERS=1) into the user's.
+    const QStringList menus = MenuFolders();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(Shortcuts(menus.front()), ExpectedShortcuts(true));
+
+    const auto entries = KubrixInProgramsList();
+    QCOMPARE(entries.size(), std::size_t{1});
+    const auto& values = entries.begin()->second;
+    const QString version = QFileInfo(msi_).completeBaseName().mid(7);
+    QCOMPARE(values.at(QStringLiteral("DisplayName")), QStringLiteral("Kubrix ") + version);
+    QCOMPARE(values.at(QStringLiteral("DisplayVersion")), version);
+    QCOMPARE(values.at(QStringLiteral("Publisher")), kPublisher);
+    for (const QString& link : {QStringLiteral("HelpLink"), QStringLiteral("URLInfoAbout"),
+                                QStringLiteral("URLUpdateInfo")}) {
+        QVERIFY2(values.count(link) == 0 || values.at(link).isEmpty(), qPrintable(link));
+    }
+    // The list's icon is the product's, which Windows Installer keeps with the product.
+    QCOMPARE(wine_->Run({QStringLiteral("reg"), QStringLiteral("query"),
+                         QStringLiteral("HKLM\\Software\\Classes\\Installer\\Products"),
+                         QStringLiteral("/s")},
+                        60s),
+             0);
+    QStringList icons;
+    for (const auto& [key, product] : RegistryKeys(wine_->Output())) {
+        if (product.count(QStringLiteral("ProductName")) &&
+            product.at(QStringLiteral("ProductName")).startsWith(QStringLiteral("Kubrix"))) {
+            icons << IconOf({{}, {}, product.at(QStringLiteral("ProductIcon")), 0});
+        }
+    }
+    QCOMPARE(icons, QStringList{QStringLiteral("the icon drawn for kubrix1,0")});
+
+    const QString window = StartFromMenuEntry(ProgramName(2), menus.front());
+    QVERIFY2(!window.isEmpty(), "Kubrix 2 did not start from its shortcut");
+    KeepShot(QStringLiteral("msi-kubrix2-menu"), x11::Geometry(window));
+    Quit(window);
+}
+
+// A later MSI replaces the installed one in place: one entry in the programs list, of the later
+// version, the files and shortcuts as before.
+void TestWindowsPrograms::upgradesTheMsi() {
+    const QStringList files = InstalledFiles();
+    QVERIFY(!files.isEmpty());
+    QCOMPARE(wine_->Run({QStringLiteral("msiexec"), QStringLiteral("/i"),
+                         TWine::WindowsPath(laterMsi_), QStringLiteral("/qn")},
+                        300s),
+             0);
+    const auto entries = KubrixInProgramsList();
+    QCOMPARE(entries.size(), std::size_t{1});
+    QCOMPARE(entries.begin()->second.at(QStringLiteral("DisplayVersion")), laterVersion_);
+    QCOMPARE(InstalledFiles(), files);
+    const QStringList menus = MenuFolders();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(Shortcuts(menus.front()), ExpectedShortcuts(true));
+}
+
+// msiexec /x leaves nothing: no file in Program Files, no Start-menu folder, no registry entry.
+void TestWindowsPrograms::removesTheMsi() {
+    wine_->EndPrograms();
+    QCOMPARE(wine_->Run({QStringLiteral("msiexec"), QStringLiteral("/x"),
+                         TWine::WindowsPath(laterMsi_), QStringLiteral("/qn")},
+                        300s),
+             0);
+    QVERIFY(!QDir(wine_->DriveC(kInstallFolder)).exists());
+    QCOMPARE(MenuFolders(), QStringList());
+    QCOMPARE(KubrixInProgramsList().size(), std::size_t{0});
+    QVERIFY(wine_->Run({QStringLiteral("reg"), QStringLiteral("query"),
+                        QStringLiteral("HKLM\\Software\\Kubrix")},
+                       60s) != 0);
 }
 
 QTEST_MAIN(TestWindowsPrograms)
