@@ -42,7 +42,9 @@ constexpr double kZoomStep = 1.25;
 
 TBodyCanvas::TBodyCanvas(const drawing::TBody& body, TBodyTurn& turn, QString who, QWidget* parent)
     : QWidget(parent), body_(body), turn_(turn), who_(std::move(who)),
-      solid_(drawing::MakeSolid(body)) {
+      solid_(drawing::MakeSolid(body)), centre_{(solid_.Box.MinX + solid_.Box.MaxX) / 2.0,
+                                                (solid_.Box.MinY + solid_.Box.MaxY) / 2.0,
+                                                (solid_.Box.MinZ + solid_.Box.MaxZ) / 2.0} {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kSide, kSide);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -74,13 +76,9 @@ void TBodyCanvas::Rename() {
 }
 
 // The body's box centred in the canvas, as a view's picture is centred.
-QPointF TBodyCanvas::Placed(const TVec& point) const {
-    const drawing::TPlaneMap map = drawing::PlaneMapOf(turn_.Pose());
-    const drawing::TCellBox& box = solid_.Box;
-    const TVec centre{(box.MinX + box.MaxX) / 2.0, (box.MinY + box.MaxY) / 2.0,
-                      (box.MinZ + box.MaxZ) / 2.0};
+QPointF TBodyCanvas::Placed(const drawing::TPlaneMap& map, const TVec& point) const {
     const double zoom = turn_.Zoom();
-    const TVec offset{point[0] - centre[0], point[1] - centre[1], point[2] - centre[2]};
+    const TVec offset{point[0] - centre_[0], point[1] - centre_[1], point[2] - centre_[2]};
     return QPointF(width() / 2.0 + zoom * Dot(map.Row0, offset),
                    height() / 2.0 + zoom * Dot(map.Row1, offset));
 }
@@ -111,7 +109,7 @@ void TBodyCanvas::PaintTurned(QPainter& painter) {
     QPen edgePen(Qt::black, std::max(1.0, 1.2 * zoom * turn_.Pose().Unit / 20));
     edgePen.setCapStyle(Qt::RoundCap);
     const auto drawEdge = [&](const drawing::TSegment3& edge) {
-        painter.drawLine(Placed(ToVec(edge.A)), Placed(ToVec(edge.B)));
+        painter.drawLine(Placed(map, ToVec(edge.A)), Placed(map, ToVec(edge.B)));
     };
     for (const std::size_t c : drawing::PaintingOrder(solid_, direction)) {
         for (const drawing::TSolidFace& face : solid_.Cells[c].Faces) {
@@ -120,7 +118,7 @@ void TBodyCanvas::PaintTurned(QPainter& painter) {
             }
             QPolygonF polygon;
             for (const drawing::TPoint3i& corner : face.Corners) {
-                polygon << Placed(ToVec(corner));
+                polygon << Placed(map, ToVec(corner));
             }
             // Faces unsmoothed, so that coplanar neighbours meet without a seam; edges smooth.
             painter.setRenderHint(QPainter::Antialiasing, false);
@@ -173,16 +171,15 @@ void TBodyCanvas::PaintArrow(QPainter& painter, TViewKind view) {
         component /= length;
     }
     const drawing::TCellBox& box = solid_.Box;
-    const TVec centre{(box.MinX + box.MaxX) / 2.0, (box.MinY + box.MaxY) / 2.0,
-                      (box.MinZ + box.MaxZ) / 2.0};
     const TVec half{(box.MaxX - box.MinX) / 2.0, (box.MaxY - box.MinY) / 2.0,
                     (box.MaxZ - box.MinZ) / 2.0};
     // Just outside the box on the viewer's side.
     const double reach =
         std::abs(d[0]) * half[0] + std::abs(d[1]) * half[1] + std::abs(d[2]) * half[2];
+    const drawing::TPlaneMap map = drawing::PlaneMapOf(turn_.Pose());
     const auto at = [&](double distance) {
-        return Placed({centre[0] - d[0] * distance, centre[1] - d[1] * distance,
-                       centre[2] - d[2] * distance});
+        return Placed(map, {centre_[0] - d[0] * distance, centre_[1] - d[1] * distance,
+                            centre_[2] - d[2] * distance});
     };
     const QPointF tail = at(reach + 2.5);
     const QPointF head = at(reach + 0.3);

@@ -43,13 +43,14 @@ private:
     void PaintTurned(QPainter& painter);
     void PaintView(QPainter& painter, TViewKind view);
     void PaintArrow(QPainter& painter, TViewKind view);
-    QPointF Placed(const std::array<double, 3>& point) const;
+    QPointF Placed(const drawing::TPlaneMap& map, const std::array<double, 3>& point) const;
     void Rename();
 
     const drawing::TBody& body_;
     TBodyTurn& turn_;
     QString who_;
     drawing::TSolid solid_;
+    std::array<double, 3> centre_; // of the body's box, placed in the canvas's middle
     std::map<TViewKind, drawing::TDrawing> views_;
     QPointF dragFrom_;
 };

@@ -24,7 +24,7 @@ TBodyTurn::TBodyTurn(std::map<TViewKind, drawing::TViewSpec> views, QObject* par
 }
 
 void TBodyTurn::Turn(double yaw, double pitch) {
-    Stop();
+    timer_.stop();
     pose_ = drawing::Turned(pose_, yaw, pitch);
     atView_.reset();
     heading_.reset();
@@ -47,7 +47,7 @@ void TBodyTurn::MoveInto(TViewKind view) {
 }
 
 void TBodyTurn::Reset() {
-    Stop();
+    timer_.stop();
     pose_ = start_;
     zoom_ = 1;
     atView_.reset();
@@ -68,10 +68,6 @@ void TBodyTurn::Step() {
         atView_ = heading_;
     }
     emit Changed();
-}
-
-void TBodyTurn::Stop() {
-    timer_.stop();
 }
 
 } // namespace kubrix

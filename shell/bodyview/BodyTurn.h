@@ -45,7 +45,6 @@ signals:
 
 private:
     void Step();
-    void Stop();
 
     std::map<TViewKind, drawing::TViewSpec> views_;
     drawing::TPose start_;
