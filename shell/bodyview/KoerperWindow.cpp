@@ -82,26 +82,38 @@ TfrmKoerper::TfrmKoerper(const TAnswerReview& review, const TBodyShelf& bodies,
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     closeRow->addWidget(close);
     outer->addLayout(closeRow);
-    FitOnScreen(content->sizeHint() + QSize(0, closeRow->sizeHint().height()), parent);
+    content_ = content;
+    scroll_ = scroll;
+    closeRow_ = closeRow;
     connect(turn_, &TBodyTurn::Changed, this, &TfrmKoerper::ShowHeading);
     ShowHeading();
     canvases_.front()->setFocus(Qt::OtherFocusReason);
 }
 
+// Sized when first shown: only then are the controls polished and their sizes known.
+void TfrmKoerper::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        FitOnScreen();
+    }
+    QDialog::showEvent(event);
+}
+
 // As large as the content wants, within the screen the exercise is on, and placed over the
 // exercise's middle with the title bar on the screen.
-void TfrmKoerper::FitOnScreen(QSize wanted, QWidget* parent) {
-    const QScreen* screen = parent != nullptr ? parent->screen() : this->screen();
-    const QRect area = screen->availableGeometry();
-    // Room for the window manager's frame and title bar.
+void TfrmKoerper::FitOnScreen() {
+    QWidget* exercise = parentWidget();
+    const QRect area = (exercise != nullptr ? exercise : this)->screen()->availableGeometry();
+    // Room for the window manager's frame and title bar, and for "Schließen" below.
     const QSize frame(16, 48);
-    const QSize size = wanted.boundedTo(area.size() - frame);
-    resize(size);
-    const QPoint centre = parent != nullptr ? parent->frameGeometry().center() : area.center();
-    const int left = std::clamp(centre.x() - size.width() / 2, area.left(),
-                                area.right() - size.width() - frame.width());
-    const int top = std::clamp(centre.y() - size.height() / 2, area.top(),
-                               area.bottom() - size.height() - frame.height());
+    const QSize below(0, closeRow_->sizeHint().height() + layout()->spacing());
+    scroll_->setMinimumSize(content_->sizeHint().boundedTo(area.size() - frame - below));
+    adjustSize();
+    const QPoint centre = exercise != nullptr ? exercise->frameGeometry().center() : area.center();
+    const int left = std::clamp(centre.x() - width() / 2, area.left(),
+                                std::max(area.left(), area.right() - width() - frame.width()));
+    const int top = std::clamp(centre.y() - height() / 2, area.top(),
+                               std::max(area.top(), area.bottom() - height() - frame.height()));
     move(left, top);
 }
 

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace kubrix {
 
@@ -31,13 +32,16 @@ public:
     // What differs, view by view, as the window shows it.
     const std::vector<TViewPair>& Differences() const { return differences_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildBodies(QBoxLayout& layout);
     void BuildViewButtons(QBoxLayout& layout);
     void BuildDifferences(QBoxLayout& layout);
     void PairUp();
     void ShowHeading();
-    void FitOnScreen(QSize wanted, QWidget* parent);
+    void FitOnScreen();
 
     const TAnswerReview& review_;
     const TBodyShelf& bodies_;
@@ -46,6 +50,10 @@ private:
     std::vector<TBodyCanvas*> canvases_;
     std::vector<TViewPair> differences_;
     QLabel* lblAnsicht_ = nullptr;
+    QWidget* content_ = nullptr; // what scrolls
+    QScrollArea* scroll_ = nullptr;
+    QBoxLayout* closeRow_ = nullptr;
+    bool fitted_ = false;
 };
 
 } // namespace kubrix
