@@ -17,10 +17,13 @@ using namespace kubrix::test;
 
 namespace {
 
+// Whether xdotool ran to its end. Its exit status is not asked: it ends on an X error when a
+// window it passed vanishes meanwhile (the body view just closed), after the input went out; the
+// test checks what the input did instead.
 bool Xdotool(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(60000) && process.exitCode() == 0;
+    return process.waitForFinished(60000);
 }
 
 QString Number(int value) {
