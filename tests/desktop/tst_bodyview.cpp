@@ -185,8 +185,10 @@ private slots:
                               Qt::LeftButton);
         }
         QVERIFY(koerper->isEnabled());
-        QVERIFY(ClickOn(*window.findChild<QPushButton*>(QStringLiteral("btnNeu"))));
-        QTRY_COMPARE(state.Phase(), TPhase::Choosing);
+        // The exercise's own buttons as the other tests press them: what goes through the X
+        // server here is the body view's input.
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnNeu")), Qt::LeftButton);
+        QCOMPARE(state.Phase(), TPhase::Choosing);
         QVERIFY(!koerper->isEnabled());
         window.close();
     }
