@@ -23,7 +23,7 @@ namespace {
 QSize PrintedImageSize(TExerciseWindow& window) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
-    window.Export().SetPrintDialog([&](QPrinter& printer, QWidget*) {
+    window.Export().SetPrintDialog([&](QPrinter& printer, QWidget*, const QString&) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;

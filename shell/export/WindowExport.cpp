@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -31,13 +33,28 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-QString& ProgramSaveFolder() {
-    static QString folder;
-    return folder;
+struct TSaveFolders {
+    QString Configured;
+    QString Chosen;
+};
+
+TSaveFolders& ProgramSaveFolders() {
+    static TSaveFolders folders;
+    return folders;
 }
 
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent, const QString& folder) {
     QPrintDialog dialog(&printer, parent);
+    // Qt's own dialog offers a file in the working or the home folder; the native Windows dialog
+    // has no such field.
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file != nullptr && printer.outputFileName().isEmpty()) {
+        QString name = QFileInfo(file->text()).fileName();
+        if (name.isEmpty()) {
+            name = QStringLiteral("Ausdruck.pdf");
+        }
+        file->setText(QDir(folder).filePath(name));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -125,8 +142,14 @@ QPrinter& TWindowExport::Printer() {
 
 void TWindowExport::Print() {
     QPrinter& printer = Printer();
-    if (!printDialog_(printer, window_)) {
+    if (!printDialog_(printer, window_, SaveFolder())) {
         return;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString folder = QFileInfo(printer.outputFileName()).absolutePath();
+        if (QFileInfo(folder).isDir()) {
+            ProgramSaveFolders().Chosen = folder;
+        }
     }
     QString error;
     {
@@ -142,16 +165,13 @@ void TWindowExport::Save() {
     // Before the dialog opens, so the dialog is not in the picture.
     const QImage picture = CaptureWindow(*window_);
 
-    QString& folder = ProgramSaveFolder();
-    if (folder.isEmpty()) {
-        folder = QDir::currentPath();
-    }
-    const std::optional<QString> chosen = saveDialog_(window_, folder, lastName_);
+    const std::optional<QString> chosen = saveDialog_(window_, SaveFolder(), lastName_);
     if (!chosen) {
         return;
     }
     lastName_ = *chosen;
-    folder = QFileInfo(*chosen).absolutePath();
+    const QString folder = QFileInfo(*chosen).absolutePath();
+    ProgramSaveFolders().Chosen = folder;
     const QString name = FormJpegName(*chosen);
     const QString path = QDir(folder).filePath(name);
     if (!MayWrite(window_, *chosen, path)) {
@@ -212,8 +232,22 @@ QImage CaptureWindow(QWidget& window) {
 }
 
 QString SaveFolder() {
-    const QString& folder = ProgramSaveFolder();
-    return folder.isEmpty() ? QDir::currentPath() : folder;
+    const TSaveFolders& folders = ProgramSaveFolders();
+    QStringList candidates{folders.Chosen, folders.Configured};
+    for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation,
+                                QStandardPaths::HomeLocation}) {
+        candidates << QStandardPaths::writableLocation(location);
+    }
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
+}
+
+void SetConfiguredSaveFolder(const QString& folder) {
+    ProgramSaveFolders().Configured = folder;
 }
 
 } // namespace kubrix

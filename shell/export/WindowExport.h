@@ -18,8 +18,10 @@ namespace kubrix {
 // answer them; by default the real Qt dialogs are shown.
 class TWindowExport {
 public:
-    // Shows the print dialog for the printer; true when the user confirmed.
-    using TPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    // Shows the print dialog for the printer, printing into a file offered in `folder`; true when
+    // the user confirmed.
+    using TPrintDialog =
+        std::function<bool(QPrinter& printer, QWidget* parent, const QString& folder)>;
     // Shows the save dialog starting in `folder` with `lastName` (the full name chosen last in
     // this window, empty the first time) offered; the chosen full name, or nothing on cancel.
     using TSaveDialog = std::function<std::optional<QString>(QWidget* parent, const QString& folder,
@@ -54,8 +56,12 @@ private:
 // widgets inside a frame and title bar drawn by the style.
 QImage CaptureWindow(QWidget& window);
 
-// The folder save dialogs start in: the working directory until the first confirmed save
-// dialog, then the folder chosen there, for every window of the program.
+// The folder the save and print-to-file dialogs of every window start in: of the folder chosen
+// last in this run, the school's folder and the user's pictures, documents and home folders the
+// first that exists; never the program's own folder, where a pupil's account may not write.
 QString SaveFolder();
+
+// The school's folder for pictures and printouts; empty for none.
+void SetConfiguredSaveFolder(const QString& folder);
 
 } // namespace kubrix

@@ -1,13 +1,14 @@
 #include "shell/windows/ProgramEntry.h"
 
 #include "shell/bodyview/KoerperWindow.h"
+#include "shell/export/WindowExport.h"
 #include "shell/font/DesignFont.h"
+#include "shell/settings/SiteSettings.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
-#include <algorithm>
 #include <string_view>
 
 namespace kubrix {
@@ -68,27 +69,11 @@ void InstallGermanTranslations(QApplication& application) {
     }
 }
 
-namespace {
-
-bool Asked(int argc, const char* const* argv, std::string_view option) {
-    return std::any_of(argv + std::min(argc, 1), argv + argc,
-                       [option](const char* argument) { return argument == option; });
-}
-
-} // namespace
-
-bool KeyboardModeAsked(int argc, const char* const* argv) {
-    return Asked(argc, argv, "--tastatur");
-}
-
-bool BodyViewRefused(int argc, const char* const* argv) {
-    return Asked(argc, argv, "--ohne-koerper");
-}
-
 int RunProgram(int argc, char** argv, const TProgramDescription& program,
                std::span<const TPictureEntry> pictures, std::string_view bodies) {
-    const bool keyboard = KeyboardModeAsked(argc, argv);
-    const bool bodyView = !BodyViewRefused(argc, argv);
+    const TSiteSettings site = ReadSiteSettings();
+    const TStartOptions options = StartOptions(argc, argv, site);
+    SetConfiguredSaveFolder(site.SaveFolder);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
@@ -100,8 +85,8 @@ int RunProgram(int argc, char** argv, const TProgramDescription& program,
     // The program's one generator is seeded here, when the windows are created; the screen's
     // size is read once, now.
     TProgramWindows windows(program, pictures, ProgramRandom(),
-                            QGuiApplication::primaryScreen()->size(), keyboard,
-                            bodyView ? std::optional(bodies) : std::nullopt);
+                            QGuiApplication::primaryScreen()->size(), options.Keyboard,
+                            options.BodyView ? std::optional(bodies) : std::nullopt);
     QObject::connect(&windows.Menu(), &TfrmMenu::Closed, &application, &QApplication::quit);
     windows.Menu().show();
     return QApplication::exec();

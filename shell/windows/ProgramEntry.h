@@ -58,14 +58,10 @@ private:
 // Qt's own German texts for its standard dialogs ("Abbrechen", "Speichern").
 void InstallGermanTranslations(QApplication& application);
 
-// Whether the command line asks for the keyboard mode ("--tastatur"); nothing else on it counts.
-bool KeyboardModeAsked(int argc, const char* const* argv);
-// Whether the command line turns the body view off ("--ohne-koerper"), as for a test.
-bool BodyViewRefused(int argc, const char* const* argv);
-
 // Creates the program's windows, shows the menu and runs until the menu window closes. Of the
-// command line only "--tastatur" and "--ohne-koerper" are read; only the executable's name is
-// passed on, for the platform. bodies: the program's catalogue text, for the body view.
+// command line only "--tastatur" and "--ohne-koerper" are read, beside the school's settings;
+// only the executable's name is passed on, for the platform. bodies: the program's catalogue
+// text, for the body view.
 int RunProgram(int argc, char** argv, const TProgramDescription& program,
                std::span<const TPictureEntry> pictures, std::string_view bodies);
 

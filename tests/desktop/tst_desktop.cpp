@@ -457,7 +457,7 @@ void TestDesktop::printIntoFullFileSystemKeepsEarlierFileAndPrintsAgain() {
     TExerciseWindow& window = kubrix.Window(TMenuEntry::Normalriss1);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString target = full;
-    window.Export().SetPrintDialog([&](QPrinter& printer, QWidget*) {
+    window.Export().SetPrintDialog([&](QPrinter& printer, QWidget*, const QString&) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
         return true;

@@ -264,11 +264,9 @@ private slots:
         window.close();
     }
 
-    // Without the body view (--ohne-koerper, as for a test) neither button nor menu entry exists.
+    // Without the body view (--ohne-koerper, or the school's setting during a test) neither button
+    // nor menu entry exists.
     void aTestLeavesItOut() {
-        const char* asked[] = {"kubrix2", "--ohne-koerper"};
-        QVERIFY(BodyViewRefused(2, asked));
-        QVERIFY(!BodyViewRefused(1, asked));
         TMersenneRandom random(1);
         TProgramWindows windows(DescriptionOf(2), PicturesOf(2), random, {1024, 768});
         TExerciseWindow& window = windows.Window(TMenuEntry::Normalriss1);

@@ -2,16 +2,21 @@
 #include "shell/export/WindowExport.h"
 #include "shell/windows/testing/ModalAnswerer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 using kubrix::DrawPrintPage;
@@ -124,6 +129,7 @@ private slots:
     void printsClientAreaOnOnePage();
     void cancelledDialogPrintsNothing();
     void printErrorIsReported();
+    void printToFileStartsInSaveFolderAndKeepsItsChoice();
 };
 
 void TestPrint::fitKeepsProportionsOnPrintableArea_data() {
@@ -202,7 +208,7 @@ void TestPrint::printsClientAreaOnOnePage() {
     TWindowExport exporter(&window, client);
     QSize pagePrintable;
     bool dialogShown = false;
-    exporter.SetPrintDialog([&](QPrinter& printer, QWidget* parent) {
+    exporter.SetPrintDialog([&](QPrinter& printer, QWidget* parent, const QString&) {
         dialogShown = parent == &window;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -245,7 +251,7 @@ void TestPrint::cancelledDialogPrintsNothing() {
     QWidget window;
     window.resize(200, 100);
     TWindowExport exporter(&window, &window);
-    exporter.SetPrintDialog([&](QPrinter& printer, QWidget*) {
+    exporter.SetPrintDialog([&](QPrinter& printer, QWidget*, const QString&) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("seite.pdf")));
         return false;
@@ -262,7 +268,7 @@ void TestPrint::printErrorIsReported() {
     QWidget window;
     window.resize(200, 100);
     TWindowExport exporter(&window, &window);
-    exporter.SetPrintDialog([&](QPrinter& printer, QWidget*) {
+    exporter.SetPrintDialog([&](QPrinter& printer, QWidget*, const QString&) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
@@ -276,6 +282,41 @@ void TestPrint::printErrorIsReported() {
     QCOMPARE(boxes.Boxes()[0].Text, QStringLiteral("Datei %1 kann nicht erstellt werden").arg(pdf));
     QVERIFY2(!boxes.Boxes()[0].WaitCursor, "hourglass still up over the error box");
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// The print dialog's file is offered in the folder the save dialog starts in; a file printed into
+// another folder makes that the start of every later save and print-to-file dialog.
+void TestPrint::printToFileStartsInSaveFolderAndKeepsItsChoice() {
+    QStringList offered;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            offered << (file != nullptr ? QFileInfo(file->text()).absolutePath() : QString());
+            dialog->reject();
+        }
+    });
+    answerer.start(20);
+    QWidget window;
+    window.resize(200, 100);
+    TWindowExport first(&window, &window);
+    const QString start = kubrix::SaveFolder();
+    first.Print();
+
+    QTemporaryDir dir;
+    first.SetPrintDialog([&](QPrinter& printer, QWidget*, const QString& folder) {
+        offered << folder;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("seite.pdf")));
+        return true;
+    });
+    first.Print();
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("seite.pdf"))));
+
+    TWindowExport second(&window, &window);
+    second.Print();
+    QCOMPARE(offered, (QStringList{start, start, dir.path()}));
+    QCOMPARE(kubrix::SaveFolder(), dir.path());
 }
 
 QTEST_MAIN(TestPrint)

@@ -82,7 +82,9 @@ class TestSave : public QObject {
 private slots:
     void init();
     void cleanup();
-    void dialogStartsInWorkingFolderThenRemembersChoice();
+    void startFolderIsTheSchoolsThenTheUsers_data();
+    void startFolderIsTheSchoolsThenTheUsers();
+    void dialogStartsInStartFolderThenRemembersChoice();
     void savesWholeWindowAsCapturedBeforeDialog();
     void cancelWritesNothing();
     void replacingAsksOnlyForAFileNotChosen_data();
@@ -110,8 +112,55 @@ void TestSave::cleanup() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-// Runs first: nothing has been saved in this process before.
-void TestSave::dialogStartsInWorkingFolderThenRemembersChoice() {
+// Runs first: nothing has been saved in this process before. A home of its own, as a pupil's
+// account; the working folder, where the program's own lies, never counts.
+void TestSave::startFolderIsTheSchoolsThenTheUsers_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("expected");
+    const QStringList all{QStringLiteral("Pictures"), QStringLiteral("Documents"),
+                          QStringLiteral("netz/7a")};
+    QTest::newRow("the school's folder")
+        << all << QStringLiteral("netz/7a") << QStringLiteral("netz/7a");
+    QTest::newRow("none set: pictures") << all << QString() << QStringLiteral("Pictures");
+    QTest::newRow("the school's folder not there")
+        << QStringList{QStringLiteral("Pictures")} << QStringLiteral("netz/7a")
+        << QStringLiteral("Pictures");
+    QTest::newRow("no pictures folder: documents")
+        << QStringList{QStringLiteral("Documents")} << QString() << QStringLiteral("Documents");
+    QTest::newRow("neither: home") << QStringList{} << QString() << QString();
+}
+
+void TestSave::startFolderIsTheSchoolsThenTheUsers() {
+    QFETCH(QStringList, existing);
+    QFETCH(QString, configured);
+    QFETCH(QString, expected);
+    const QString home = dir_->filePath(QStringLiteral("home"));
+    for (const QString& folder : existing) {
+        QVERIFY(QDir(home).mkpath(folder));
+    }
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home).filePath(QStringLiteral(".config"))));
+    kubrix::SetConfiguredSaveFolder(configured.isEmpty() ? QString()
+                                                         : QDir(home).filePath(configured));
+
+    const QString start = kubrix::SaveFolder();
+    QCOMPARE(start, QDir::cleanPath(QDir(home).filePath(expected)));
+    QVERIFY(start != QDir::currentPath());
+    QVERIFY(start != QCoreApplication::applicationDirPath());
+
+    QStringList folders;
+    TWindowExport exporter(&window_->Window, window_->Client);
+    exporter.SetSaveDialog([&](QWidget*, const QString& folder, const QString&) {
+        folders << folder;
+        return std::nullopt;
+    });
+    exporter.Save();
+    QCOMPARE(folders, QStringList{start});
+}
+
+void TestSave::dialogStartsInStartFolderThenRemembersChoice() {
+    const QString start = kubrix::SaveFolder();
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("ziel.ordner")));
     const QString chosen = dir_->filePath(QStringLiteral("ziel.ordner/bild.neu.png"));
     QStringList folders;
@@ -136,7 +185,7 @@ void TestSave::dialogStartsInWorkingFolderThenRemembersChoice() {
     second.Save();
 
     const QString target = dir_->filePath(QStringLiteral("ziel.ordner"));
-    QCOMPARE(folders, (QStringList{QDir::currentPath(), target, target}));
+    QCOMPARE(folders, (QStringList{start, target, target}));
     QCOMPARE(lastNames, (QStringList{QString(), chosen, QString()}));
     QCOMPARE(kubrix::SaveFolder(), target);
     QCOMPARE(EntriesIn(target), QStringList{QStringLiteral("bild.jpg")});
