@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <array>
 
 using namespace kubrix;
@@ -30,6 +31,48 @@ void Write(const QString& path, const QByteArray& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// A policy of the group policy template: the registry value it sets, and for a switch the
+// values of enabled and disabled.
+struct TPolicy {
+    QString ValueName;
+    bool Text = false;
+    QString Enabled;
+    QString Disabled;
+};
+
+std::vector<TPolicy> Policies() {
+    QFile admx(QStringLiteral(KUBRIX_SOURCE_DIR "/packaging/windows/policy/Kubrix.admx"));
+    if (!admx.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    std::vector<TPolicy> policies;
+    QString* decimal = nullptr;
+    QXmlStreamReader xml(&admx);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto attribute = [&](const char* name) {
+            return xml.attributes().value(QLatin1String(name)).toString();
+        };
+        if (xml.name() == QLatin1String("policy")) {
+            policies.push_back({attribute("valueName"), false, {}, {}});
+        } else if (policies.empty()) {
+            continue;
+        } else if (xml.name() == QLatin1String("enabledValue")) {
+            decimal = &policies.back().Enabled;
+        } else if (xml.name() == QLatin1String("disabledValue")) {
+            decimal = &policies.back().Disabled;
+        } else if (xml.name() == QLatin1String("decimal") && decimal != nullptr) {
+            *decimal = attribute("value");
+        } else if (xml.name() == QLatin1String("text")) {
+            policies.back().ValueName = attribute("valueName");
+            policies.back().Text = true;
+        }
+    }
+    return xml.hasError() ? std::vector<TPolicy>{} : policies;
 }
 
 } // namespace
@@ -105,6 +148,33 @@ private slots:
         const TSiteSettings read = SettingsFrom(sources);
         QVERIFY2(read == (TSiteSettings{true, true, QStringLiteral("/home/schueler")}),
                  qPrintable(Described(read)));
+    }
+
+    // Every policy of the group policy template, enabled or disabled in the policy editor, written
+    // as the editor writes it; the Linux file takes the same names.
+    void templatesPoliciesTakeEffect_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<TSiteSettings>("expected");
+        QTest::newRow("enabled") << true
+                                 << TSiteSettings{true, true, QStringLiteral("/srv/schule/bilder")};
+        QTest::newRow("disabled") << false << TSiteSettings{};
+    }
+    void templatesPoliciesTakeEffect() {
+        QFETCH(bool, enabled);
+        QFETCH(TSiteSettings, expected);
+        QByteArray file("[General]\n");
+        const std::vector<TPolicy> policies = Policies();
+        QCOMPARE(policies.size(), std::size_t{3});
+        for (const TPolicy& policy : policies) {
+            QVERIFY(!policy.ValueName.isEmpty());
+            const QString value =
+                policy.Text ? (enabled ? QStringLiteral("%KUBRIX_TEST_SHARE%/bilder") : QString())
+                            : (enabled ? policy.Enabled : policy.Disabled);
+            file += (policy.ValueName + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
+        }
+        Write(system_.filePath(QStringLiteral("Kubrix/Kubrix.conf")), file);
+        const TSiteSettings read = ReadSiteSettings();
+        QVERIFY2(read == expected, qPrintable(Described(read) + QLatin1Char('\n') + file));
     }
 
     void startOptionsJoinCommandLineAndSettings_data() {
