@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <map>
@@ -350,6 +351,7 @@ private slots:
     void drivesEveryExerciseKind_data();
     void drivesEveryExerciseKind();
     void savesTheWindowAsJpeg();
+    void followsTheSchoolsPolicyAndWritesNothingElse();
     void makesTheSameWorksheetAsLinux();
     void uninstallsEveryFile();
     void installsTheMsi();
@@ -379,6 +381,10 @@ private:
     void Drive(TExerciseOnScreen& exercise, const QString& shot);
     void TurnTheBody(const TExerciseOnScreen& exercise, const QString& shot);
     void Quit(const QString& menuWindow);
+    // Every key and value under HKLM\Software and HKCU\Software, as reg lists them.
+    QString Registry();
+    // Every file in the installation folder with its size and time of change.
+    QStringList InstalledFilesAsTheyAre() const;
 
     std::unique_ptr<TWine> wine_;
     QString installer_;
@@ -838,6 +844,123 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     x11::Keys(exercise->Id(), {QStringLiteral("alt+s")});
     QVERIFY(x11::WaitUntilGone(exercise->Id(), 10s));
     Quit(menu);
+}
+
+QString TestWindowsPrograms::Registry() {
+    QString all;
+    for (const QString& key :
+         {QStringLiteral("HKLM\\Software"), QStringLiteral("HKCU\\Software")}) {
+        wine_->Run({QStringLiteral("reg"), QStringLiteral("query"), key, QStringLiteral("/s")},
+                   120s);
+        all += wine_->Output();
+    }
+    return all;
+}
+
+QStringList TestWindowsPrograms::InstalledFilesAsTheyAre() const {
+    QStringList files;
+    QDirIterator found(wine_->DriveC(kInstallFolder), QDir::AllEntries | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QFileInfo file(found.nextFileInfo());
+        files << QStringLiteral("%1 %2 %3")
+                     .arg(file.filePath())
+                     .arg(file.size())
+                     .arg(file.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
+}
+
+// A school's policy, as the group policy editor writes it (the values of the template the
+// installer put in place), the machine's and the user's: Kubrix 2 started from its plain Start-menu
+// entry works with the keyboard, offers no "Körper ansehen" and saves into the school's folder,
+// named by a variable. The run changes nothing in the registry or in Program Files.
+void TestWindowsPrograms::followsTheSchoolsPolicyAndWritesNothingElse() {
+    QVERIFY(
+        QFile::exists(wine_->DriveC(kInstallFolder + QStringLiteral("/Richtlinien/Kubrix.admx"))));
+    QTemporaryDir share;
+    QVERIFY(QDir(share.path()).mkdir(QStringLiteral("7a")));
+    const auto policy = [&](const QString& scope, const QString& name, const QString& type,
+                            const QString& value) {
+        return wine_->Run({QStringLiteral("reg"), QStringLiteral("add"),
+                           scope + QStringLiteral("\\Software\\Policies\\Kubrix"),
+                           QStringLiteral("/v"), name, QStringLiteral("/t"), type,
+                           QStringLiteral("/d"), value, QStringLiteral("/f")},
+                          60s);
+    };
+    QCOMPARE(policy(QStringLiteral("HKLM"), QStringLiteral("KeyboardMode"),
+                    QStringLiteral("REG_DWORD"), QStringLiteral("1")),
+             0);
+    QCOMPARE(policy(QStringLiteral("HKCU"), QStringLiteral("BodyView"), QStringLiteral("REG_DWORD"),
+                    QStringLiteral("0")),
+             0);
+    QCOMPARE(policy(QStringLiteral("HKLM"), QStringLiteral("SaveFolder"),
+                    QStringLiteral("REG_EXPAND_SZ"), QStringLiteral("%KUBRIX_SHARE%\\7a")),
+             0);
+    const auto removePolicy = qScopeGuard([&] {
+        for (const QString& scope : {QStringLiteral("HKLM"), QStringLiteral("HKCU")}) {
+            wine_->Run({QStringLiteral("reg"), QStringLiteral("delete"),
+                        scope + QStringLiteral("\\Software\\Policies\\Kubrix"),
+                        QStringLiteral("/f")},
+                       60s);
+        }
+    });
+    qputenv("KUBRIX_SHARE", TWine::WindowsPath(share.path()).toUtf8());
+    const QString registry = Registry();
+    const QStringList files = InstalledFilesAsTheyAre();
+
+    const QString menu = StartFromMenuEntry(ProgramName(2));
+    QVERIFY(!menu.isEmpty());
+    auto exercise = OpenExercise(2, menu, TMenuEntry::Normalriss1);
+    QVERIFY(exercise);
+    QTRY_VERIFY_WITH_TIMEOUT(exercise->ShowsBackgrounds(), 10000);
+    KeepShot(QStringLiteral("kubrix2-richtlinie"), exercise->ClientOnScreen());
+    const auto at = [&](const TRect& rect) {
+        return QRect(exercise->ClientOnScreen().topLeft() + QPoint(rect.Left, rect.Top),
+                     QSize(rect.Width, rect.Height));
+    };
+    QVERIFY2(OneColour(x11::Grab(at(DescriptionOf(2).Look.KoerperButton))),
+             "\"Körper ansehen\" is offered");
+    QVERIFY(!OneColour(x11::Grab(at(DescriptionOf(2).Look.OkButton))));
+
+    // The focus stands on an arrow, whose strip the arrow key steps.
+    const auto shown = [&] {
+        std::vector<std::vector<int>> strips;
+        for (std::size_t s = 0; s < exercise->Setup().Strips.size(); ++s) {
+            strips.push_back(exercise->CandidatesShown(s));
+        }
+        return strips;
+    };
+    const auto before = shown();
+    x11::Keys(exercise->Id(), {QStringLiteral("Right")});
+    QVERIFY2(QTest::qWaitFor([&] { return shown() != before; }, 10000),
+             "the arrow key stepped no strip: not in keyboard mode");
+
+    const QString programClass = Exactly(ProgramName(2) + QStringLiteral(".exe"));
+    const QStringList windows = x11::WindowsOfClass(programClass);
+    x11::Keys(exercise->Id(), {QStringLiteral("alt+j")});
+    const std::optional<QString> dialog = x11::WaitForNewWindowOfClass(programClass, windows, 20s);
+    QVERIFY2(dialog, "no save dialog");
+    KeepShot(QStringLiteral("kubrix2-richtlinie-speichern"), x11::Geometry(*dialog));
+    x11::Type(*dialog, QStringLiteral("klasse"));
+    x11::Keys(*dialog, {QStringLiteral("Return")});
+    QVERIFY(x11::WaitUntilGone(*dialog, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(share.filePath(QStringLiteral("7a/klasse.jpg"))), 10000);
+    x11::Keys(exercise->Id(), {QStringLiteral("alt+s")});
+    QVERIFY(x11::WaitUntilGone(exercise->Id(), 10s));
+    Quit(menu);
+    wine_->EndPrograms();
+
+    QCOMPARE(InstalledFilesAsTheyAre(), files);
+    const QString after = Registry();
+    if (after != registry) {
+        QStringList added = after.split(QLatin1Char('\n'));
+        for (const QString& line : registry.split(QLatin1Char('\n'))) {
+            added.removeOne(line);
+        }
+        QFAIL(qPrintable(QStringLiteral("the registry changed: ") + added.join(QLatin1Char('\n'))));
+    }
 }
 
 namespace {
