@@ -1,5 +1,6 @@
 #include "shell/export/WindowExport.h"
 
+#include "shell/export/FileDialog.h"
 #include "shell/export/PrintPage.h"
 
 #include <QApplication>
@@ -60,19 +61,13 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent, const QString& folder) 
 
 std::optional<QString> ShowSaveDialog(QWidget* parent, const QString& folder,
                                       const QString& lastName) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("JPEG-Grafikdatei (*.jpg)"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDirectory(folder);
-    if (!lastName.isEmpty()) {
+    return RunFileDialog(parent, [&](QFileDialog& dialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("JPEG-Grafikdatei (*.jpg)"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDirectory(folder);
         dialog.selectFile(lastName);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    });
 }
 
 // The part of the rectangle (global coordinates) that lies on the screen.

@@ -381,8 +381,8 @@ private:
     void Drive(TExerciseOnScreen& exercise, const QString& shot);
     void TurnTheBody(const TExerciseOnScreen& exercise, const QString& shot);
     void Quit(const QString& menuWindow);
-    // Every key and value under HKLM\Software and HKCU\Software, as reg lists them.
-    QString Registry();
+    // Every key under HKLM\Software and HKCU\Software with its values, as reg lists them.
+    std::map<QString, std::map<QString, QString>> Registry();
     // Every file in the installation folder with its size and time of change.
     QStringList InstalledFilesAsTheyAre() const;
 
@@ -846,14 +846,18 @@ void TestWindowsPrograms::savesTheWindowAsJpeg() {
     Quit(menu);
 }
 
-QString TestWindowsPrograms::Registry() {
-    QString all;
+std::map<QString, std::map<QString, QString>> TestWindowsPrograms::Registry() {
+    std::map<QString, std::map<QString, QString>> all;
     for (const QString& key :
          {QStringLiteral("HKLM\\Software"), QStringLiteral("HKCU\\Software")}) {
         wine_->Run({QStringLiteral("reg"), QStringLiteral("query"), key, QStringLiteral("/s")},
                    120s);
-        all += wine_->Output();
+        all.merge(RegistryKeys(wine_->Output()));
     }
+    // Wine's own services record the machine's network cards as they start, whoever starts them.
+    std::erase_if(all, [](const auto& key) {
+        return key.first.contains(QStringLiteral("\\CurrentVersion\\NetworkCards"));
+    });
     return all;
 }
 
@@ -907,7 +911,7 @@ void TestWindowsPrograms::followsTheSchoolsPolicyAndWritesNothingElse() {
         }
     });
     qputenv("KUBRIX_SHARE", TWine::WindowsPath(share.path()).toUtf8());
-    const QString registry = Registry();
+    const auto registry = Registry();
     const QStringList files = InstalledFilesAsTheyAre();
 
     const QString menu = StartFromMenuEntry(ProgramName(2));
@@ -953,14 +957,21 @@ void TestWindowsPrograms::followsTheSchoolsPolicyAndWritesNothingElse() {
     wine_->EndPrograms();
 
     QCOMPARE(InstalledFilesAsTheyAre(), files);
-    const QString after = Registry();
-    if (after != registry) {
-        QStringList added = after.split(QLatin1Char('\n'));
-        for (const QString& line : registry.split(QLatin1Char('\n'))) {
-            added.removeOne(line);
+    const auto after = Registry();
+    QStringList changed;
+    for (const auto& [key, values] : after) {
+        const auto earlier = registry.find(key);
+        if (earlier == registry.end() || earlier->second != values) {
+            changed << key;
         }
-        QFAIL(qPrintable(QStringLiteral("the registry changed: ") + added.join(QLatin1Char('\n'))));
     }
+    for (const auto& [key, values] : registry) {
+        if (after.count(key) == 0) {
+            changed << QStringLiteral("removed: ") + key;
+        }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("the registry changed: ") +
+                                           changed.join(QStringLiteral(", "))));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "worksheet/window/WorksheetWindow.h"
 
 #include "programs/Programs.h"
+#include "shell/export/FileDialog.h"
 #include "shell/font/DesignFont.h"
 #include "shell/windows/ProgramEntry.h"
 #include "worksheet/plan/Sheet.h"
@@ -42,15 +43,14 @@ std::uint32_t RandomSeed() {
 }
 
 std::optional<QString> AskFileName(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Arbeitsblatt als PDF speichern"),
-                       QStringLiteral("arbeitsblatt.pdf"), QStringLiteral("PDF-Dokumente (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without ".pdf" still makes a file that opens as a PDF.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().front();
+    return RunFileDialog(parent, [](QFileDialog& dialog) {
+        dialog.setWindowTitle(QStringLiteral("Arbeitsblatt als PDF speichern"));
+        dialog.setNameFilter(QStringLiteral("PDF-Dokumente (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without ".pdf" still makes a file that opens as a PDF.
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("arbeitsblatt.pdf"));
+    });
 }
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,7 @@ private slots:
     void uncreatableFileGivesErrorBox();
     void failedWriteKeepsEarlierFileAndLeavesNothing();
     void realDialogOffersJpegFilterAndLastName();
+    void realDialogLeavesNoSettingsBehind();
 
 private:
     std::unique_ptr<TWindow> window_;
@@ -412,6 +414,23 @@ void TestSave::realDialogOffersJpegFilterAndLastName() {
     QCOMPARE(seen[1].Offered, QStringList{chosen});
     QCOMPARE(EntriesIn(dir_->path()),
              (QStringList{QStringLiteral("anderes.jpg"), QStringLiteral("bild.jpg")}));
+}
+
+// Qt's file dialog records its folders in the user's settings when it is destroyed: the one the
+// program shows never is, so a whole run with the real dialog leaves no settings file.
+void TestSave::realDialogLeavesNoSettingsBehind() {
+    const QString config = dir_->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("realDialogOffersJpegFilterAndLastName")});
+    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+    QCOMPARE(EntriesIn(config), QStringList{});
 }
 
 QTEST_MAIN(TestSave)
