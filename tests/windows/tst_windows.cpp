@@ -854,9 +854,11 @@ std::map<QString, std::map<QString, QString>> TestWindowsPrograms::Registry() {
                    120s);
         all.merge(RegistryKeys(wine_->Output()));
     }
-    // Wine's own services record the machine's network cards as they start, whoever starts them.
+    // Wine's own: the network cards its services record as they start and its desktop session's
+    // state, whoever starts them.
     std::erase_if(all, [](const auto& key) {
-        return key.first.contains(QStringLiteral("\\CurrentVersion\\NetworkCards"));
+        return key.first.contains(QStringLiteral("\\CurrentVersion\\NetworkCards")) ||
+               key.first.startsWith(QStringLiteral("HKEY_CURRENT_USER\\Software\\Wine\\"));
     });
     return all;
 }
