@@ -3,6 +3,7 @@
 // atomic write syncs the file to disk before renaming it, so its share depends on the disk.
 
 #include "shell/export/JpegFile.h"
+#include "shell/export/SafeFile.h"
 #include "shell/export/WindowExport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/export/PrintPage.h"
 
-#include "shell/export/JpegFile.h"
+#include "shell/export/SafeFile.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,6 +1,7 @@
 #include "shell/export/WindowExport.h"
 
 #include "shell/export/FileDialog.h"
+#include "shell/export/JpegFile.h"
 #include "shell/export/PrintPage.h"
 
 #include <QApplication>

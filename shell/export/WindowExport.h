@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/export/JpegFile.h"
+#include "shell/export/SafeFile.h"
 
 #include <QImage>
 #include <QString>

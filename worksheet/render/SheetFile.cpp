@@ -1,7 +1,7 @@
 #include "worksheet/render/SheetFile.h"
 
-#include "shell/export/JpegFile.h"
 #include "shell/export/PrintPage.h"
+#include "shell/export/SafeFile.h"
 #include "worksheet/render/SheetPainter.h"
 
 #include <QBuffer>

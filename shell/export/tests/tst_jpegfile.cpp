@@ -1,4 +1,5 @@
 #include "shell/export/JpegFile.h"
+#include "shell/export/SafeFile.h"
 #include "shell/export/tests/FileSystemTraps.h"
 
 #include <QDir>
