@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int kClicks = 300;
-constexpr int kFirstPass = 15;      // a strip's candidates, each stepped to for the first time
-constexpr int kPupilPauseMs = 100;  // between a pupil's clicks, far shorter than a real one's
+constexpr int kFirstPass = 15;     // a strip's candidates, each stepped to for the first time
+constexpr int kPupilPauseMs = 100; // between a pupil's clicks, far shorter than a real one's
 constexpr int kRuns = 5;
 
 double Microseconds(const QElapsedTimer& timer) {
