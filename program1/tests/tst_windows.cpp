@@ -252,6 +252,7 @@ void TestKubrix1Windows::FrontalrissAfterHarderOpening() {
     }
     QCOMPARE(seen, easyBodies);
     QCOMPARE(VisibleNumber(window, "imgAr"), 5);
+    Slot(window, "ImgGr25")->show(); // a slot gets its picture when it is first shown
     QCOMPARE(Shown(Slot(window, "ImgGr25")),
              Stored(kubrix1.Windows.Pictures(), TViewKind::vkGrundriss, 2, 25));
     window.close();

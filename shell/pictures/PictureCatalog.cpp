@@ -20,6 +20,10 @@ QString Key(const TPictureRef& ref) {
     return Key(QString::fromStdString(ref.WindowClass), QString::fromStdString(ref.Name));
 }
 
+QString PixmapKey(const TPictureRef& ref, qreal devicePixelRatio) {
+    return Key(ref) + QChar(u'\0') + QString::number(devicePixelRatio);
+}
+
 std::span<const std::uint8_t> Bytes(const TPictureEntry& entry) {
     return {entry.Bmp, entry.Size};
 }
@@ -53,10 +57,12 @@ drawing::TDrawing DecodedDrawing(const TPictureEntry& entry) {
     }
 }
 
-// The entry's drawing at the ratio, in the colours of the picture's palette.
-QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePixelRatio) {
+// The entry's drawing at the ratio, as indices into the picture's palette, which it returns in
+// `palette`.
+drawing::TIndexedImage DrawnAt(const TPictureEntry& entry, const QImage& picture,
+                               qreal devicePixelRatio, QList<QRgb>& palette) {
     const drawing::TDrawing drawing = DecodedDrawing(entry);
-    const QList<QRgb> palette = FilePalette(entry);
+    palette = FilePalette(entry);
     const auto colours = static_cast<std::size_t>(palette.size());
     const bool inPalette =
         drawing.Background < colours &&
@@ -65,17 +71,32 @@ QImage DrawnAt(const TPictureEntry& entry, const QImage& picture, qreal devicePi
     if (!inPalette) {
         throw std::runtime_error("picture " + Where(entry) + " is drawn outside its palette");
     }
-    const drawing::TIndexedImage pixels =
-        drawing::DrawAtScale(drawing, picture.width(), picture.height(), devicePixelRatio);
-    QImage drawn(pixels.Width(), pixels.Height(), QImage::Format_Indexed8);
-    drawn.setColorTable(palette);
+    return drawing::DrawAtScale(drawing, picture.width(), picture.height(), devicePixelRatio);
+}
+
+QImage Indexed(const drawing::TIndexedImage& pixels, const QList<QRgb>& palette) {
+    QImage image(pixels.Width(), pixels.Height(), QImage::Format_Indexed8);
+    image.setColorTable(palette);
     for (int y = 0; y < pixels.Height(); ++y) {
-        uchar* line = drawn.scanLine(y);
+        uchar* line = image.scanLine(y);
         for (int x = 0; x < pixels.Width(); ++x) {
             line[x] = pixels.At(x, y);
         }
     }
-    return drawn;
+    return image;
+}
+
+// The same pixels in the format a pixmap keeps opaque pictures in: made so at once, the pixmap
+// needs no conversion, which cost more than the drawing.
+QImage Opaque(const drawing::TIndexedImage& pixels, const QList<QRgb>& palette) {
+    QImage image(pixels.Width(), pixels.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.Width(); ++x) {
+            line[x] = palette[pixels.At(x, y)] | 0xff000000u;
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -135,22 +156,36 @@ QImage TPictureCatalog::ImageFor(const TPictureRef& ref, qreal devicePixelRatio)
                                drawing::ScaledSize(image->height(), devicePixelRatio),
                                Qt::IgnoreAspectRatio, Qt::FastTransformation);
     } else {
-        scaled = DrawnAt(entry, *image, devicePixelRatio);
+        QList<QRgb> palette;
+        scaled = Indexed(DrawnAt(entry, *image, devicePixelRatio, palette), palette);
     }
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }
 
 QPixmap TPictureCatalog::Pixmap(const TPictureRef& ref, qreal devicePixelRatio) const {
-    const QString key = Key(ref) + QChar(u'\0') + QString::number(devicePixelRatio);
+    const QString key = PixmapKey(ref, devicePixelRatio);
     if (const auto cached = pixmaps_.constFind(key); cached != pixmaps_.constEnd()) {
         return cached.value();
     }
-    const QImage image = ImageFor(ref, devicePixelRatio);
-    if (image.isNull()) {
+    const QImage* picture = Find(ref);
+    if (picture == nullptr) {
         return {};
     }
-    return pixmaps_.insert(key, QPixmap::fromImage(image)).value();
+    const TPictureEntry& entry = entries_.value(Key(ref));
+    QImage image;
+    if (devicePixelRatio == 1.0 || entry.Drawing == nullptr) {
+        image = ImageFor(ref, devicePixelRatio);
+    } else {
+        QList<QRgb> palette;
+        image = Opaque(DrawnAt(entry, *picture, devicePixelRatio, palette), palette);
+        image.setDevicePixelRatio(devicePixelRatio);
+    }
+    return pixmaps_.insert(key, QPixmap::fromImage(std::move(image))).value();
+}
+
+bool TPictureCatalog::HasPixmap(const TPictureRef& ref, qreal devicePixelRatio) const {
+    return pixmaps_.contains(PixmapKey(ref, devicePixelRatio));
 }
 
 } // namespace kubrix

@@ -45,6 +45,8 @@ public:
     // ImageFor as a pixmap, made at its first use per ratio and kept: making the pixmaps of all
     // windows at start would slow start-up down.
     QPixmap Pixmap(const TPictureRef& ref, qreal devicePixelRatio) const;
+    // Whether Pixmap has made that pixmap already.
+    bool HasPixmap(const TPictureRef& ref, qreal devicePixelRatio) const;
 
 private:
     QHash<QString, TPictureEntry> entries_; // key: window class, NUL, name

@@ -5,6 +5,7 @@
 #include "shell/windows/DeviceScale.h"
 #include "shell/windows/FamilyLayout.h"
 #include "shell/windows/KeyboardFocus.h"
+#include "shell/windows/LazyPictures.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -94,7 +95,8 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
                                  const TProgramLook& look, const TPictureCatalog& pictures,
                                  TExerciseState& state, QWidget* mainWindow)
     : QDialog(nullptr, BorderFlags(description.Border)), description_(description), look_(look),
-      pictures_(pictures), state_(state), mainWindow_(mainWindow) {
+      pictures_(pictures), state_(state), mainWindow_(mainWindow),
+      lazyPictures_(new TLazyPictures(pictures, this)) {
     setObjectName(QString::fromStdString(description.WindowClass).mid(1));
     setWindowTitle(QString::fromStdString(description.DesignedCaption));
     setFont(DesignFont(11, false));
@@ -116,11 +118,7 @@ void TExerciseWindow::EnsureBuilt() {
     client_->resize(ToQt(kClientArea));
     BuildControls();
     export_ = std::make_unique<TWindowExport>(this, client_);
-    deviceScale_ = new TDeviceScale(*this, [this](qreal ratio) {
-        for (const auto& [control, picture] : shownPictures_) {
-            control->setPixmap(pictures_.Pixmap(picture, ratio));
-        }
-    });
+    deviceScale_ = new TDeviceScale(*this, [this](qreal ratio) { lazyPictures_->SetRatio(ratio); });
 
     const QSize designed(kClientArea.Width, kClientArea.Height + menuBar_->height());
     if (description_.Border == TBorderKind::FixedSingle) {
@@ -136,6 +134,10 @@ void TExerciseWindow::setVisible(bool visible) {
         EnsureBuilt();
     }
     QDialog::setVisible(visible);
+}
+
+const std::vector<std::pair<QLabel*, TPictureRef>>& TExerciseWindow::ShownPictures() const {
+    return lazyPictures_->Assignments();
 }
 
 QWidget* TExerciseWindow::ClientArea() {
@@ -351,15 +353,13 @@ void TExerciseWindow::Open(std::size_t setup) {
     activateWindow();
 }
 
-// Every control gets the picture this exercise shows in it, drawn for the window's screen; the
-// pixmaps are made at their first use, so a window pays for its pictures when it first opens,
-// not at start.
+// Every control is told the picture this exercise shows in it, drawn for the window's screen
+// when the control is first shown: a window pays only for the pictures it shows.
 void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
-    shownPictures_.clear();
+    std::vector<std::pair<QLabel*, TPictureRef>> assignments;
     for (QLabel* background : backgrounds_) {
-        shownPictures_.emplace_back(
-            background,
-            TPictureRef{description_.WindowClass, background->objectName().toStdString()});
+        assignments.emplace_back(background, TPictureRef{description_.WindowClass,
+                                                         background->objectName().toStdString()});
     }
     for (const auto& [name, picture] : setup.Pictures) {
         const auto control = pictureControls_.find(name);
@@ -367,8 +367,9 @@ void TExerciseWindow::ShowPictures(const TExerciseSetup& setup) {
             throw std::logic_error("no picture control " + name + " in " +
                                    description_.WindowClass);
         }
-        shownPictures_.emplace_back(control->second, picture);
+        assignments.emplace_back(control->second, picture);
     }
+    lazyPictures_->Assign(std::move(assignments));
     deviceScale_->Draw();
     given_.clear();
     for (const std::vector<std::string>& body : setup.Given) {
@@ -466,12 +467,19 @@ void TExerciseWindow::Render() {
     const bool started =
         running_ != nullptr && state_.IsStarted() && &state_.Config() == &running_->Config;
     std::set<QLabel*> shown;
+    std::vector<QLabel*> next;
     if (started) {
         const auto& given = given_.at(static_cast<std::size_t>(state_.CurrentBody() - 1));
         shown.insert(given.begin(), given.end());
         for (std::size_t s = 0; s < candidates_.size(); ++s) {
-            shown.insert(candidates_[s].at(
-                static_cast<std::size_t>(state_.Candidate(static_cast<int>(s)) - 1)));
+            const std::vector<QLabel*>& strip = candidates_[s];
+            const auto count = static_cast<int>(strip.size());
+            const int at = state_.Candidate(static_cast<int>(s)) - 1;
+            shown.insert(strip.at(static_cast<std::size_t>(at)));
+            // An arrow steps to a neighbour, round the strip's ends.
+            for (const int neighbour : {at + 1, at - 1}) {
+                next.push_back(strip[static_cast<std::size_t>((neighbour + count) % count)]);
+            }
         }
         for (std::size_t c = 0; c < counters_.size(); ++c) {
             const TCounterPanel& panel = kCounterPanels[c];
@@ -481,6 +489,7 @@ void TExerciseWindow::Render() {
     for (const auto& [name, control] : pictureControls_) {
         control->setVisible(shown.count(control) != 0);
     }
+    lazyPictures_->DrawAhead(std::move(next));
 
     // Disable before enabling: a button that loses its enabled state then drops the focus
     // instead of handing it (and with it the Enter key) to a button the pupil never chose.

@@ -20,6 +20,7 @@ class QPushButton;
 namespace kubrix {
 
 class TDeviceScale;
+class TLazyPictures;
 
 // The common exercise window: built from its description and its program's look, it forwards
 // clicks to the exercise state and afterwards shows exactly what the state says.
@@ -53,10 +54,9 @@ public:
     const TExerciseWindowDescription& Description() const { return description_; }
     // The exercise of the last opening, nullptr before the first.
     const TExerciseSetup* Running() const { return running_; }
-    // Every picture control of the last opening with the picture it holds, shown or not.
-    const std::vector<std::pair<QLabel*, TPictureRef>>& ShownPictures() const {
-        return shownPictures_;
-    }
+    // Every picture control of the last opening with the picture it shows, shown yet or not; a
+    // control holds its picture from the time it is first shown (or drawn ahead).
+    const std::vector<std::pair<QLabel*, TPictureRef>>& ShownPictures() const;
     // The area below the menu bar, designed as 792 x 554; it grows and shrinks with the window.
     QWidget* ClientArea();
     QMenuBar* MainMenu();
@@ -100,6 +100,7 @@ private:
     bool keyboardMode_ = false;
     const TExerciseSetup* running_ = nullptr;
     bool placed_ = false;
+    TLazyPictures* lazyPictures_;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
@@ -112,7 +113,6 @@ private:
     QAction* koerper_ = nullptr;        // its menu entry
     std::unique_ptr<TWindowExport> export_;
     TDeviceScale* deviceScale_ = nullptr;
-    std::vector<std::pair<QLabel*, TPictureRef>> shownPictures_;
     // An arrow button and the strip and direction it steps.
     struct TArrow {
         QPushButton* Button;

@@ -79,8 +79,9 @@ private slots:
                 const std::string where = description.WindowClass + "/" + control;
                 const QImage* picture = pictures.Find(ref);
                 QVERIFY2(picture != nullptr, where.c_str());
-                const QLabel* label = controlOf(control);
+                QLabel* label = controlOf(control);
                 QVERIFY2(label != nullptr, where.c_str());
+                label->show(); // a control gets its picture when it is first shown
                 QVERIFY2(client.contains(label->geometry()), where.c_str());
                 QCOMPARE(label->geometry(), QRect(ToQt(FindPlace(description, control).TopLeft),
                                                   ToQt(FindPlace(description, control).Size)));

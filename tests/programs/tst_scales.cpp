@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <set>
 
 using namespace kubrix;
 using namespace kubrix::test;
@@ -266,6 +267,16 @@ bool GrabShows(const QImage& grab, const QImage& drawn, const QRegion& own, QPoi
     return false;
 }
 
+// The picture the exercise shows in the control of this name.
+TPictureRef PictureIn(const TExerciseSetup& setup, const std::string& control) {
+    for (const auto& [name, ref] : setup.Pictures) {
+        if (name == control) {
+            return ref;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestScales : public QObject {
@@ -379,6 +390,79 @@ private slots:
                              qPrintable(button->objectName()));
                 }
             }
+            window.close();
+        }
+    }
+
+    // A window draws a picture for the screen when it first shows it and, while the program is
+    // idle, the candidates next to the shown ones; the rest of each strip stays undrawn. A step
+    // shows its picture exactly as drawn for the scale.
+    void picturesAreDrawnWhenFirstShown_data() { data(); }
+    void picturesAreDrawnWhenFirstShown() {
+        QFETCH(int, program);
+        std::set<std::size_t> opened;
+        for (const TMenuEntry entry : kEntries) {
+            if (!opened.insert(DescriptionOf(program).Menu[std::size_t(entry)].Window).second) {
+                continue; // the same window with another exercise
+            }
+            // Afresh: windows share pictures.
+            TScriptedRandom random;
+            TProgramWindows windows(DescriptionOf(program), PicturesOf(program), random,
+                                    {1024, 768});
+            const TPictureCatalog& catalogue = windows.Pictures();
+            TExerciseWindow& window = windows.Window(entry);
+            random.Add(FirstBodyDraws(window.Description())); // every strip on candidate 2
+            windows.Menu().Open(entry);
+            const TExerciseSetup& setup = *window.Running();
+            std::set<std::string> shown; // pictures, by name: strips may share one with a view
+            for (const auto& [label, ref] : window.ShownPictures()) {
+                if (label->isVisibleTo(&window)) {
+                    shown.insert(ref.Name);
+                    QVERIFY2(catalogue.HasPixmap(ref, scale_), ref.Name.c_str());
+                }
+            }
+            const auto drawn = [&](const std::vector<std::string>& strip, std::size_t c) {
+                return catalogue.HasPixmap(PictureIn(setup, strip[c % strip.size()]), scale_);
+            };
+            const auto unseen = [&](const std::vector<std::string>& strip, std::size_t c) {
+                return shown.count(PictureIn(setup, strip[c]).Name) == 0;
+            };
+            for (const std::vector<std::string>& strip : setup.Strips) {
+                for (std::size_t c = 0; c < strip.size(); ++c) {
+                    QVERIFY2(!unseen(strip, c) || !drawn(strip, c), strip[c].c_str());
+                }
+            }
+            for (const std::vector<std::string>& strip : setup.Strips) {
+                QTRY_VERIFY2(drawn(strip, 0) && drawn(strip, 2), strip[2].c_str());
+            }
+            QTest::qWait(300); // idle: time to draw more ahead, were it wrongly drawing more
+            for (const std::vector<std::string>& strip : setup.Strips) {
+                for (std::size_t c = 3; c + 1 < strip.size(); ++c) {
+                    QVERIFY2(!unseen(strip, c) || !drawn(strip, c), strip[c].c_str());
+                }
+            }
+
+            const std::string& next = setup.Strips.front()[2];
+            auto* arrow = qobject_cast<QPushButton*>(Control(
+                window, QString::fromStdString(ArrowButtonName(
+                            TDirection::Right, setup.Config.Selectors.front().ButtonSuffix))));
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            auto* label = qobject_cast<QLabel*>(Control(window, QString::fromStdString(next)));
+            QVERIFY(label->isVisibleTo(&window));
+            const QImage pixels = Pixels(label->pixmap().toImage());
+            QCOMPARE(pixels, Pixels(catalogue.ImageFor(PictureIn(setup, next), scale_)));
+            QList<QLabel*> visible;
+            for (const auto& [control, ref] : window.ShownPictures()) {
+                if (control->isVisibleTo(&window)) {
+                    visible << control;
+                }
+            }
+            QPoint at;
+            QVERIFY2(GrabShows(Pixels(window.ClientArea()->grab().toImage()), pixels,
+                               OwnPixels(label, visible, window.ClientArea(), scale_),
+                               label->mapTo(window.ClientArea(), label->contentsRect().topLeft()),
+                               scale_, at),
+                     next.c_str());
             window.close();
         }
     }
