@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QResource>
 #include <QtGlobal>
 
 namespace kubrix {
@@ -25,7 +26,13 @@ void InstallDesignFont() {
     installed = true;
     for (const char* file :
          {":/kubrix/fonts/LiberationSans-Regular.ttf", ":/kubrix/fonts/LiberationSans-Bold.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QLatin1String(file)) < 0) {
+        // Read where the program carries it, uncompressed: no copy is made.
+        const QResource resource{QString::fromLatin1(file)};
+        const QByteArray data =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size()));
+        if (resource.compressionAlgorithm() != QResource::NoCompression ||
+            QFontDatabase::addApplicationFontFromData(data) < 0) {
             qWarning("kubrix: the carried font %s cannot be loaded", file);
         }
     }

@@ -103,9 +103,6 @@ QImage Opaque(const drawing::TIndexedImage& pixels, const QList<QRgb>& palette) 
 
 TPictureCatalog::TPictureCatalog(std::span<const TPictureEntry> entries) {
     for (const TPictureEntry& entry : entries) {
-        if (!LooksLikeBmp(entry)) {
-            throw std::invalid_argument("picture " + Where(entry) + " is no BMP file");
-        }
         const QString key =
             Key(QString::fromUtf8(entry.WindowClass), QString::fromUtf8(entry.Name));
         if (entries_.contains(key)) {
@@ -123,6 +120,9 @@ const QImage* TPictureCatalog::Find(const TPictureRef& ref) const {
     const TPictureEntry& entry = found.value();
     QImage& image = images_[entry.Bmp];
     if (image.isNull()) {
+        if (!LooksLikeBmp(entry)) {
+            throw std::runtime_error("picture " + Where(entry) + " is no BMP file");
+        }
         image = QImage::fromData(entry.Bmp, static_cast<int>(entry.Size), "BMP");
         if (image.isNull()) {
             throw std::runtime_error("picture " + Where(entry) + " is no readable BMP");

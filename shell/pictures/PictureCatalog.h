@@ -12,17 +12,18 @@
 
 namespace kubrix {
 
-// Every picture of one program. A picture is decoded when it is first asked for: a program
-// shows few of its pictures soon after start.
+// Every picture of one program. A picture's bytes are read when it is first asked for, not
+// before: a program shows few of its pictures soon after start, and reading all would bring
+// them all into memory.
 class TPictureCatalog {
 public:
-    // The entries' bytes must outlive the catalogue. Throws std::invalid_argument for an entry
-    // that is no BMP file (its header is not that of one of its size) or a window class and
-    // name listed twice.
+    // The entries' bytes must outlive the catalogue. Throws std::invalid_argument for a window
+    // class and name listed twice.
     explicit TPictureCatalog(std::span<const TPictureEntry> entries);
 
     // The picture named exactly so (case-sensitive), or nullptr. Throws std::runtime_error for
-    // an embedded picture that cannot be decoded.
+    // an embedded picture that is no BMP file (its header is not that of one of its size) or
+    // cannot be decoded.
     const QImage* Find(const TPictureRef& ref) const;
 
     // The lines and shapes the picture is drawn of, or nothing when there is no such picture or

@@ -8,7 +8,8 @@ QImage WithTransparentKey(const QImage& image) {
     }
     const QRgb key = image.pixel(0, image.height() - 1);
     if (image.format() == QImage::Format_Indexed8) {
-        // The palette says it for every pixel at once: far cheaper than pixel by pixel.
+        // The palette says it for every pixel at once: far cheaper than pixel by pixel, and
+        // the pixels stay one byte each until a pixmap is made of them.
         QList<QRgb> colours = image.colorTable();
         for (QRgb& colour : colours) {
             if (colour == key) {
@@ -17,7 +18,7 @@ QImage WithTransparentKey(const QImage& image) {
         }
         QImage keyed = image;
         keyed.setColorTable(colours);
-        return keyed.convertToFormat(QImage::Format_ARGB32);
+        return keyed;
     }
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < keyed.height(); ++y) {

@@ -25,9 +25,7 @@ public:
     // Which picture each of these controls shows from now on (the others keep theirs); those
     // visible now get their new pictures.
     void Assign(std::vector<std::pair<QLabel*, TPictureRef>> assignments);
-    const std::vector<std::pair<QLabel*, TPictureRef>>& Assignments() const {
-        return assignments_;
-    }
+    const std::vector<std::pair<QLabel*, TPictureRef>>& Assignments() const { return assignments_; }
     // The device pixel ratio to draw for; the controls not hidden get their pictures again.
     void SetRatio(qreal ratio);
     // What to draw next while idle, in this order, in place of what was still to be drawn.

@@ -140,8 +140,10 @@ private slots:
     void rejectsBrokenEntries() {
         const TFixture fixture;
         const unsigned char junk[] = {'B', 'M', 1, 2, 3};
-        const std::vector<TPictureEntry> unreadable{{"TKX2FL", "BL01", junk, sizeof junk}};
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPictureCatalog{unreadable});
+        // Found out when the picture is first asked for: the catalogue reads no picture before.
+        const TPictureCatalog unreadable(
+            std::vector<TPictureEntry>{{"TKX2FL", "BL01", junk, sizeof junk}});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, unreadable.Find(Ref("TKX2FL", "BL01")));
 
         // Headers that fit but pixels that do not: found out when the picture is first shown.
         std::vector<std::uint8_t> truncated = WriteBmp1(TBitmap(100, 100));
