@@ -3,6 +3,7 @@
 #include "shell/bodyview/BodyCanvas.h"
 #include "shell/bodyview/LinePicture.h"
 #include "shell/font/DesignFont.h"
+#include "shell/placement/WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <algorithm>
 
 namespace kubrix {
 
@@ -88,6 +88,7 @@ TfrmKoerper::TfrmKoerper(const TAnswerReview& review, const TBodyShelf& bodies,
     connect(turn_, &TBodyTurn::Changed, this, &TfrmKoerper::ShowHeading);
     ShowHeading();
     canvases_.front()->setFocus(Qt::OtherFocusReason);
+    new TWindowPlacement(*this, parent);
 }
 
 // Sized when first shown: only then are the controls polished and their sizes known.
@@ -99,8 +100,7 @@ void TfrmKoerper::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// As large as the content wants, within the screen the exercise is on, and placed over the
-// exercise's middle with the title bar on the screen.
+// As large as the content wants, within the screen the exercise is on.
 void TfrmKoerper::FitOnScreen() {
     QWidget* exercise = parentWidget();
     const QRect area = (exercise != nullptr ? exercise : this)->screen()->availableGeometry();
@@ -109,12 +109,6 @@ void TfrmKoerper::FitOnScreen() {
     const QSize below(0, closeRow_->sizeHint().height() + layout()->spacing());
     scroll_->setMinimumSize(content_->sizeHint().boundedTo(area.size() - frame - below));
     adjustSize();
-    const QPoint centre = exercise != nullptr ? exercise->frameGeometry().center() : area.center();
-    const int left = std::clamp(centre.x() - width() / 2, area.left(),
-                                std::max(area.left(), area.right() - width() - frame.width()));
-    const int top = std::clamp(centre.y() - height() / 2, area.top(),
-                               std::max(area.top(), area.bottom() - height() - frame.height()));
-    move(left, top);
 }
 
 void TfrmKoerper::BuildBodies(QBoxLayout& layout) {

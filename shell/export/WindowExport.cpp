@@ -3,6 +3,7 @@
 #include "shell/export/FileDialog.h"
 #include "shell/export/JpegFile.h"
 #include "shell/export/PrintPage.h"
+#include "shell/placement/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,7 @@ TSaveFolders& ProgramSaveFolders() {
 
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent, const QString& folder) {
     QPrintDialog dialog(&printer, parent);
+    new TWindowPlacement(dialog, parent);
     // Qt's own dialog offers a file in the working or the home folder; the native Windows dialog
     // has no such field.
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
@@ -102,7 +104,9 @@ void DrawFrame(QPainter& painter, const QWidget& window, QSize outer, const QMar
 }
 
 void ShowError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Fehler"), text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, parent);
+    new TWindowPlacement(box, parent);
+    box.exec();
 }
 
 // The name written is formed from the one chosen; where it names another file than the one the
@@ -118,6 +122,7 @@ bool MayWrite(QWidget* parent, const QString& chosen, const QString& path) {
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box.setDefaultButton(QMessageBox::No);
+    new TWindowPlacement(box, parent);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/windows/Auswertung.h"
 
 #include "engine/rules/Evaluation.h"
+#include "shell/placement/WindowPlacement.h"
 #include "shell/windows/DesignLook.h"
 #include "shell/windows/Gauge.h"
 
@@ -84,6 +85,7 @@ TfrmAuswertung::TfrmAuswertung(const TEvaluationLook& look, QWidget* parent)
 
     richtig_ = MakeGauge(this, "Richtig", QRect(118, look.GaugeTop, 45, 256), kNavy);
     falsch_ = MakeGauge(this, "Falsch", QRect(218, look.GaugeTop, 45, 256), kMaroon);
+    new TWindowPlacement(*this, parent != nullptr ? parent->window() : nullptr);
 }
 
 void TfrmAuswertung::Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::uint16_t total) {
@@ -94,7 +96,6 @@ void TfrmAuswertung::Run(std::uint16_t bodiesUsed, std::uint16_t correct, std::u
     FormActivate(bodiesUsed, correct, total);
     WatchNativeWindow();
     FitOuterSize(ExpectedFrameMargins());
-    PlaceAtFirstShowing();
     firstDisplay_ = true;
     exec();
 }
@@ -164,17 +165,6 @@ void TfrmAuswertung::TakeResizeAnswer(QSize answered) {
             }
         },
         Qt::QueuedConnection);
-}
-
-void TfrmAuswertung::PlaceAtFirstShowing() {
-    if (positioned_) {
-        return;
-    }
-    positioned_ = true;
-    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect over = main ? main->frameGeometry() : screen()->availableGeometry();
-    move(over.x() + (over.width() - kOuterSize.width()) / 2,
-         over.y() + (over.height() - kOuterSize.height()) / 2);
 }
 
 // Only the window system's exposes and resizes start the animation: the gauges' own repaints

@@ -51,14 +51,12 @@ private:
     QSize FittedSize() const; // the client size that gives the outer size with frame_
     void TakeResizeAnswer(QSize answered);
     QMargins ExpectedFrameMargins() const;
-    void PlaceAtFirstShowing();
     void btnSchliessenClick();
 
     std::chrono::milliseconds stepPause_;
     TPause pause_;
     std::chrono::steady_clock::time_point stepDue_;
     int percent_ = 0;
-    bool positioned_ = false;
     QWindow* watched_ = nullptr;
     QMargins frame_; // the frame the size was last fitted to
     // Until the first run of a showing starts, the window system is still mapping and framing

@@ -1,5 +1,6 @@
 #include "shell/windows/ExerciseWindow.h"
 
+#include "shell/placement/WindowPlacement.h"
 #include "shell/windows/AccessibleNames.h"
 #include "shell/windows/DesignLook.h"
 #include "shell/windows/DeviceScale.h"
@@ -78,6 +79,7 @@ void ShowVerdict(QWidget* parent, TVerdict verdict) {
                           : QStringLiteral("Deine Auswahl ist leider falsch !"),
                     QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    new TWindowPlacement(box, parent);
     box.exec();
 }
 
@@ -95,7 +97,7 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
                                  const TProgramLook& look, const TPictureCatalog& pictures,
                                  TExerciseState& state, QWidget* mainWindow)
     : QDialog(nullptr, BorderFlags(description.Border)), description_(description), look_(look),
-      pictures_(pictures), state_(state), mainWindow_(mainWindow),
+      pictures_(pictures), state_(state),
       lazyPictures_(new TLazyPictures(pictures, this)) {
     setObjectName(QString::fromStdString(description.WindowClass).mid(1));
     setWindowTitle(QString::fromStdString(description.DesignedCaption));
@@ -104,6 +106,7 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
+    new TWindowPlacement(*this, mainWindow);
 }
 
 // The controls are made when the window is first needed: making those of every window at start
@@ -335,8 +338,6 @@ QPushButton* TExerciseWindow::AddArrow(const std::string& name, QPoint topLeft) 
 void TExerciseWindow::Open(std::size_t setup) {
     const TExerciseSetup& exercise = description_.Setups.at(setup);
     EnsureBuilt();
-    // Placed before it is maximised: moving it would undo that.
-    PlaceFirstTime();
     if (maximizeAtOpening_) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -395,17 +396,6 @@ std::vector<QLabel*> TExerciseWindow::Controls(const std::vector<std::string>& n
         controls.push_back(pictureControls_.at(name));
     }
     return controls;
-}
-
-void TExerciseWindow::PlaceFirstTime() {
-    if (placed_) {
-        return;
-    }
-    placed_ = true;
-    if (mainWindow_ != nullptr) {
-        const QPoint centre = mainWindow_->frameGeometry().center();
-        move(centre - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
 }
 
 void TExerciseWindow::keyPressEvent(QKeyEvent* event) {

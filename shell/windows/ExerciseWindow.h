@@ -78,7 +78,6 @@ private:
     QPushButton* AddArrow(const std::string& name, QPoint topLeft);
     void SetUpKeyboard();
     void RenderForKeyboard(bool started);
-    void PlaceFirstTime();
     void ShowPictures(const TExerciseSetup& setup);
     std::vector<QLabel*> Controls(const std::vector<std::string>& names) const;
 
@@ -93,13 +92,11 @@ private:
     const TProgramLook& look_;
     const TPictureCatalog& pictures_;
     TExerciseState& state_;
-    QWidget* mainWindow_;
     TEvaluationRunner evaluation_;
     std::function<void()> bodyViewer_;
     bool maximizeAtOpening_ = false;
     bool keyboardMode_ = false;
     const TExerciseSetup* running_ = nullptr;
-    bool placed_ = false;
     TLazyPictures* lazyPictures_;
 
     QMenuBar* menuBar_ = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/windows/MenuWindow.h"
 
+#include "shell/placement/WindowPlacement.h"
 #include "shell/windows/DesignLook.h"
 #include "shell/windows/DeviceScale.h"
 #include "shell/windows/ExerciseWindow.h"
@@ -9,7 +10,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace kubrix {
 
@@ -40,6 +40,7 @@ TfrmMenu::TfrmMenu(const TProgramDescription& program, const TPictureCatalog& pi
     BuildMenu();
     BuildClientArea(pictures);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new TWindowPlacement(*this, nullptr);
 }
 
 void TfrmMenu::BuildMenu() {
@@ -120,15 +121,6 @@ void TfrmMenu::Open(TMenuEntry entry) {
     }
     hide();
     windows_[target.Window]->Open(target.Setup);
-}
-
-void TfrmMenu::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        const QRect screen = this->screen()->availableGeometry();
-        move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
-    QMainWindow::showEvent(event);
 }
 
 void TfrmMenu::closeEvent(QCloseEvent* event) {

@@ -29,7 +29,6 @@ signals:
     void Closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -38,7 +37,6 @@ private:
 
     const TProgramDescription& program_;
     std::vector<TExerciseWindow*> windows_;
-    bool placed_ = false;
 };
 
 } // namespace kubrix
