@@ -43,6 +43,15 @@ QScreen* ScreenFor(const QWidget& window, const TPlaceWish& wish) {
 TWindowPlacement::TWindowPlacement(QWidget& window, const QWidget* over)
     : QObject(&window), window_(window), over_(over) {
     window.installEventFilter(this);
+    settle_.setInterval(kSettleInterval);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        if (mapped_ && Settle()) {
+            ++settledTicks_;
+        }
+        if (settledTicks_ >= kSettledTicks) {
+            settle_.stop();
+        }
+    });
 }
 
 // Read at each showing, before the window is mapped: the window it opens over has its frame by
@@ -64,17 +73,26 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         wish_ = Wish();
         shownBefore_ = true;
         WatchNativeWindow();
-        Place();
+        settledTicks_ = 0;
+        confirmed_ = false;
+        mapped_ = false;
+        Settle();
+        settle_.start();
         return false;
     }
-    // The window manager's answers to the mapping: the frame (told by the time the window is
-    // exposed; a frame added around the window moves nothing), or the size set while it was
-    // being shown.
-    const bool answer = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                        event->type() == QEvent::Expose;
-    if (answer && provisional_ &&
-        (AnsweredMargins(window_).has_value() || window_.size() != placedSize_)) {
-        Place();
+    if (watched == &window_ && event->type() == QEvent::Hide) {
+        settle_.stop();
+        return false;
+    }
+    // Asked again only once the window manager has mapped the window: a request while it maps
+    // the window may be taken against a frame it has not yet put around it.
+    if (event->type() == QEvent::Expose && watched == watched_ && watched_->isExposed()) {
+        mapped_ = true;
+    }
+    if (mapped_ && settle_.isActive() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Expose)) {
+        Settle();
     }
     return false;
 }
@@ -87,23 +105,36 @@ void TWindowPlacement::WatchNativeWindow() {
     }
 }
 
-void TWindowPlacement::Place() {
-    provisional_ = false;
+// The window manager answers a mapping with several events, not always in one order, and tells
+// the frame without moving the window: until the frame has been known a while, the window is
+// placed again wherever it does not stand where the wish and the frame put it.
+bool TWindowPlacement::Settle() {
     if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return;
+        settle_.stop();
+        return false;
+    }
+    const QPoint now = window_.geometry().topLeft();
+    // Moved from where it stood with its frame known: the pupil's move, kept.
+    if (confirmed_ && now != placedAt_ && window_.size() == placedSize_) {
+        settle_.stop();
+        return false;
     }
     const std::optional<TFrameMargins> margins = AnsweredMargins(window_);
     const QScreen& screen = *ScreenFor(window_, wish_);
     const TPlacement placed = PlaceFrame(ToScreenRect(screen.availableGeometry()), window_.width(),
                                          window_.height(), margins, wish_);
-    placedSize_ = window_.size();
-    provisional_ = placed.Provisional;
     // The window's own area is placed, not its frame: Qt moves a frame by margins it may not yet
     // have taken in.
     const TFrameMargins frame = margins.value_or(TFrameMargins{});
-    window_.setGeometry(
-        QRect(QPoint(placed.FrameTopLeft.X + frame.Left, placed.FrameTopLeft.Y + frame.Top),
-              window_.size()));
+    const QPoint client(placed.FrameTopLeft.X + frame.Left, placed.FrameTopLeft.Y + frame.Top);
+    if (now != client) {
+        window_.setGeometry(QRect(client, window_.size()));
+    } else if (!placed.Provisional) {
+        confirmed_ = true;
+    }
+    placedAt_ = client;
+    placedSize_ = window_.size();
+    return !placed.Provisional;
 }
 
 } // namespace kubrix
