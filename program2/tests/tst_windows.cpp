@@ -403,7 +403,7 @@ private slots:
     }
 
     // Every opening starts afresh, whatever the last exercise left; the window comes back
-    // where the pupil left it.
+    // where the pupil left it on the screen (offscreen's 800 x 600, which it just fits).
     void reopening() {
         TExerciseWindow& fl = Open("Frontalriss1", "TKX2FL", {3, 5});
         const QPoint menuCentre = kubrix2_->Menu().frameGeometry().center();
@@ -411,7 +411,7 @@ private slots:
                  "not centred over the menu window when first shown");
         TMessageBoxAnswerer boxes;
         Click(fl, "btnOk");
-        fl.move(10, 20);
+        fl.move(3, 15);
         fl.close();
 
         TExerciseWindow& gl = Open("Normalriss1", "TKX2GL", {4, 1, 2, 3});
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(Counters(fl), (QStringList{"1", "0", "0"}));
         QCOMPARE(VisiblePictures(fl), Names({"BL06", "BR01"}));
         QCOMPARE(EnabledButtons(fl), QStringLiteral("arrows,ok"));
-        QCOMPARE(fl.pos(), QPoint(10, 20));
+        QCOMPARE(fl.pos(), QPoint(3, 15));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "shell/placement/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,7 +48,8 @@ TWindowPlacement::TWindowPlacement(QWidget& window, const QWidget* over)
         if (mapped_ && Settle()) {
             ++settledTicks_;
         }
-        if (settledTicks_ >= kSettledTicks) {
+        // Without a window manager no frame is ever told, and none is there.
+        if (settledTicks_ >= kSettledTicks || ++ticks_ >= kLastTick) {
             settle_.stop();
         }
     });
@@ -74,6 +75,7 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         shownBefore_ = true;
         WatchNativeWindow();
         settledTicks_ = 0;
+        ticks_ = 0;
         confirmed_ = false;
         mapped_ = false;
         Settle();

@@ -38,6 +38,8 @@ private:
     static constexpr std::chrono::milliseconds kSettleInterval{50};
     // Checks with the frame known before the window is left where it is: a second.
     static constexpr int kSettledTicks = 20;
+    // How long the window manager may take to tell the frame: ten seconds.
+    static constexpr int kLastTick = 200;
 
     QWidget& window_;
     QPointer<const QWidget> over_;
@@ -46,6 +48,7 @@ private:
     TPlaceWish wish_;
     QTimer settle_;
     int settledTicks_ = 0;
+    int ticks_ = 0;
     // Where the window was last put, at what size, and whether it has stood there framed.
     QPoint placedAt_;
     QSize placedSize_;
