@@ -1,12 +1,18 @@
 #include "shell/export/FileDialog.h"
 
+#include "shell/placement/WindowPlacement.h"
+
 #include <QFileDialog>
 
 namespace kubrix {
 
 std::optional<QString> RunFileDialog(QWidget* parent,
                                      const std::function<void(QFileDialog&)>& prepare) {
-    static QFileDialog* const dialog = new QFileDialog;
+    static QFileDialog* const dialog = [] {
+        auto* made = new QFileDialog;
+        new TWindowPlacement(*made, nullptr);
+        return made;
+    }();
     // What an earlier use set up is not this one's.
     dialog->setOptions({});
     dialog->setDefaultSuffix({});

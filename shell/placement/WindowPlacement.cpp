@@ -62,8 +62,11 @@ TPlaceWish TWindowPlacement::Wish() const {
         const QPoint topLeft = window_.frameGeometry().topLeft();
         return TFrameAt{{topLeft.x(), topLeft.y()}};
     }
-    if (over_ != nullptr) {
-        return TCentredOver{ToScreenRect(over_->frameGeometry())};
+    const QWidget* over = over_ != nullptr                    ? over_.data()
+                          : window_.parentWidget() != nullptr ? window_.parentWidget()->window()
+                                                              : nullptr;
+    if (over != nullptr) {
+        return TCentredOver{ToScreenRect(over->frameGeometry())};
     }
     return TCentredOver{ToScreenRect(window_.screen()->availableGeometry())};
 }

@@ -15,7 +15,8 @@ class QWindow;
 namespace kubrix {
 
 // Keeps a top-level window's frame on the available area of the screen it opens on: at its first
-// showing centred over `over` (the window it opens over) or, without one, on its screen; at later
+// showing centred over `over` (the window it opens over), else over its parent's window, else on
+// its screen; at later
 // showings where it was left; in both only moved as far as the area needs. Until the window
 // manager has framed the window its frame is unknown: it is placed again once known, and kept
 // there against the window manager's own placement for a second after, unless the pupil moves it.
