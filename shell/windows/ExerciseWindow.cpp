@@ -97,8 +97,7 @@ TExerciseWindow::TExerciseWindow(const TExerciseWindowDescription& description,
                                  const TProgramLook& look, const TPictureCatalog& pictures,
                                  TExerciseState& state, QWidget* mainWindow)
     : QDialog(nullptr, BorderFlags(description.Border)), description_(description), look_(look),
-      pictures_(pictures), state_(state),
-      lazyPictures_(new TLazyPictures(pictures, this)) {
+      pictures_(pictures), state_(state), lazyPictures_(new TLazyPictures(pictures, this)) {
     setObjectName(QString::fromStdString(description.WindowClass).mid(1));
     setWindowTitle(QString::fromStdString(description.DesignedCaption));
     setFont(DesignFont(11, false));
